@@ -1,0 +1,2 @@
+add_executable(qelvo_bench_findtext ${CMAKE_CURRENT_LIST_DIR}/FindTextBench.cpp)
+target_link_libraries(qelvo_bench_findtext PRIVATE qelvo_text qelvo_options benchmark::benchmark)

@@ -1,0 +1,247 @@
+#include "support/TestHttpServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+sockaddr_in LoopbackAddress(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+int BoundPort(int fd) {
+    sockaddr_in address{};
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    return ntohs(address.sin_port);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+Request ParseRequest(const std::string& raw) {
+    Request request;
+    request.raw = raw;
+    const auto lineEnd = raw.find("\r\n");
+    const std::string requestLine = raw.substr(0, lineEnd);
+    const auto firstSpace = requestLine.find(' ');
+    const auto lastSpace = requestLine.rfind(' ');
+    if (firstSpace != std::string::npos && lastSpace > firstSpace) {
+        request.method = requestLine.substr(0, firstSpace);
+        request.target = requestLine.substr(firstSpace + 1, lastSpace - firstSpace - 1);
+    }
+    request.path = request.target.substr(0, request.target.find('?'));
+    std::size_t pos = lineEnd == std::string::npos ? raw.size() : lineEnd + 2;
+    while (pos < raw.size()) {
+        const auto end = raw.find("\r\n", pos);
+        const std::string line = raw.substr(pos, end == std::string::npos ? end : end - pos);
+        if (line.empty()) break;
+        const auto colon = line.find(':');
+        if (colon != std::string::npos) {
+            std::string value = line.substr(colon + 1);
+            value.erase(0, value.find_first_not_of(' '));
+            request.headers[Lower(line.substr(0, colon))] = value;
+        }
+        if (end == std::string::npos) break;
+        pos = end + 2;
+    }
+    return request;
+}
+
+// Reads up to the empty line that ends the request head; a body (none of our clients send one)
+// is not read. Gives up after a few seconds so a silent client cannot hold the server.
+bool ReadRequestHead(int fd, std::string& head) {
+    char buffer[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (head.find("\r\n\r\n") == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (poll(&p, 1, 100) <= 0) continue;
+        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) return false;
+        head.append(buffer, static_cast<std::size_t>(n));
+    }
+    head.resize(head.find("\r\n\r\n") + 4);
+    return true;
+}
+
+bool SendAll(int fd, const std::string& data) {
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+Step Send(std::string bytes) { return Step{Step::Kind::Send, std::move(bytes), 0}; }
+Step Pause(int ms) { return Step{Step::Kind::Pause, {}, ms}; }
+Step Close() { return Step{Step::Kind::Close, {}, 0}; }
+
+std::string Response(int status, const std::vector<std::string>& headerLines,
+                     const std::string& body, bool withLength) {
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " Scripted\r\n";
+    bool hasLength = false;
+    for (const auto& line : headerLines) {
+        head += line + "\r\n";
+        if (Lower(line).rfind("content-length:", 0) == 0) hasLength = true;
+    }
+    if (withLength && !hasLength) head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    return head + body;
+}
+
+Reply Ok(const std::string& body, const std::string& contentType) {
+    return {Send(Response(200, {"Content-Type: " + contentType}, body))};
+}
+
+Reply Redirect(int status, const std::string& location) {
+    return {Send(Response(status, {"Location: " + location}, ""))};
+}
+
+TestHttpServer::TestHttpServer() {
+    m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_listenFd < 0) throw std::runtime_error("socket");
+    const int yes = 1;
+    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address = LoopbackAddress(0);
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(m_listenFd, 64) != 0) {
+        close(m_listenFd);
+        throw std::runtime_error("bind/listen on 127.0.0.1");
+    }
+    m_port = BoundPort(m_listenFd);
+    m_acceptThread = std::thread([this] { AcceptLoop(); });
+}
+
+TestHttpServer::~TestHttpServer() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        // Wakes connections that are pausing or waiting for a client.
+        for (int fd : m_connectionFds) shutdown(fd, SHUT_RDWR);
+    }
+    shutdown(m_listenFd, SHUT_RDWR);
+    m_acceptThread.join();
+    for (auto& t : m_connections) t.join();
+    close(m_listenFd);
+}
+
+std::string TestHttpServer::Url(const std::string& target) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + target;
+}
+
+void TestHttpServer::On(const std::string& path, Reply reply) {
+    On(path, std::function<Reply(const Request&)>([reply](const Request&) { return reply; }));
+}
+
+void TestHttpServer::On(const std::string& path, std::function<Reply(const Request&)> handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handlers[path] = std::move(handler);
+}
+
+std::vector<Request> TestHttpServer::Requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<Request> TestHttpServer::RequestsFor(const std::string& path) const {
+    std::vector<Request> found;
+    for (const auto& r : Requests())
+        if (r.path == path) found.push_back(r);
+    return found;
+}
+
+void TestHttpServer::ClearRequests() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.clear();
+}
+
+void TestHttpServer::AcceptLoop() {
+    for (;;) {
+        pollfd p{m_listenFd, POLLIN, 0};
+        const int ready = poll(&p, 1, 100);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping) return;
+        }
+        if (ready <= 0) continue;
+        const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) {
+            close(fd);
+            return;
+        }
+        m_connectionFds.push_back(fd);
+        m_connections.emplace_back([this, fd] { Serve(fd); });
+    }
+}
+
+void TestHttpServer::Serve(int fd) {
+    std::string head;
+    if (ReadRequestHead(fd, head)) {
+        const Request request = ParseRequest(head);
+        std::function<Reply(const Request&)> handler;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(request);
+            const auto it = m_handlers.find(request.path);
+            if (it != m_handlers.end()) handler = it->second;
+        }
+        const Reply reply = handler ? handler(request) : Reply{Send(Response(404, {}, ""))};
+        for (const Step& step : reply) {
+            if (step.kind == Step::Kind::Close) break;
+            if (step.kind == Step::Kind::Pause) {
+                // Sleeps in small slices so that the destructor is not held up.
+                for (int waited = 0; waited < step.ms; waited += 10) {
+                    {
+                        std::lock_guard<std::mutex> lock(m_mutex);
+                        if (m_stopping) break;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                continue;
+            }
+            if (!SendAll(fd, step.data)) break;
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+    m_connectionFds.erase(std::remove(m_connectionFds.begin(), m_connectionFds.end(), fd),
+                          m_connectionFds.end());
+}
+
+int UnusedPort() {
+    // Binds a port and closes it again: nothing listens there afterwards.
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address = LoopbackAddress(0);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    const int port = BoundPort(fd);
+    close(fd);
+    return port;
+}
+
+}  // namespace testsupport
