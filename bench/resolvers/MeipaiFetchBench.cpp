@@ -1,0 +1,75 @@
+// A whole Meipai fetch (request, UTF-8 to GB18030, cut) against a server on loopback, to set
+// beside plain curl of the same page (bench/compare_fetch_with_curl.sh). With QELVO_BENCH_URL
+// set, the same fetch also runs against that address.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "resolvers/PageControls.h"
+#include "resolvers/SimplePageResolver.h"
+#include "support/TestHttpServer.h"
+
+namespace {
+
+// Just the two boxes of the 美拍 page.
+class MeipaiBoxes : public PageControls {
+  public:
+    explicit MeipaiBoxes(Text address) : m_address(std::move(address)) {}
+    Text Content(const char*) override { return m_address; }
+    void SetContent(const char*, const Text& text) override { m_result = text; }
+    void SetDisabled(const char*, bool) override {}
+    bool IsChecked(const char*) override { return false; }
+    void SetVisible(const char*, bool) override {}
+    int CurrentItem(const char*) override { return -1; }
+    void SetCurrentItem(const char*, int) override {}
+    int ComboItemCount(const char*) override { return 0; }
+    void ComboAddItem(const char*, const Text&) override {}
+    void ComboClear(const char*) override {}
+    const Text& Result() const { return m_result; }
+
+  private:
+    Text m_address;
+    Text m_result;
+};
+
+// About the size of a real media page: markup and Chinese text (美拍, 视频 in UTF-8) around the
+// one attribute.
+std::string MediaPage() {
+    std::string page =
+        "<!DOCTYPE html><html><head><title>\xE7\xBE\x8E\xE6\x8B\x8D</title></head><body>";
+    for (int i = 0; i < 1500; ++i) {
+        page += "<p class=\"c\">\xE8\xA7\x86\xE9\xA2\x91 " + std::to_string(i) + "</p>";
+    }
+    return page + "<div data-video=\"http://mvvideo.example/v/1.mp4\"></div></body></html>";
+}
+
+void RunFetch(benchmark::State& state, const std::string& url) {
+    MeipaiBoxes boxes(url);
+    for (auto _ : state) {
+        FetchMeipai(boxes);
+        benchmark::DoNotOptimize(boxes.Result());
+    }
+    if (boxes.Result().empty()) state.SkipWithError("no address cut out of the page");
+}
+
+void BM_MeipaiFetchLoopback(benchmark::State& state) {
+    testsupport::TestHttpServer server;
+    server.On("/media/123456789", testsupport::Ok(MediaPage()));
+    RunFetch(state, server.Url("/media/123456789"));
+}
+BENCHMARK(BM_MeipaiFetchLoopback)->Unit(benchmark::kMicrosecond);
+
+// Registered only when an address is given, so a plain run lists no skipped entry.
+const bool kExternalRegistered = [] {
+    const char* url = std::getenv("QELVO_BENCH_URL");
+    if (url == nullptr) return false;
+    benchmark::RegisterBenchmark("BM_MeipaiFetchExternal", [address = std::string(url)](
+                                                               benchmark::State& state) {
+        RunFetch(state, address);
+    })->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The Changba fetch and the play-address step, over the 唱吧 page's controls.
+
+#include "resolvers/PageControls.h"
+#include "resolvers/PlayUrlTable.h"
+
+struct ChangbaSettings {
+    Text playInfoService;  // scheme and host, no trailing slash
+    Text siteValue;        // sent as d
+    Text clientId;         // sent as uu
+};
+
+// The click of 按钮1: disables it, runs ResolveChangbaPage, enables it again.
+void Changba_OnGet(PageControls& page, PlayUrlTable& table, const ChangbaSettings& settings);
+void ResolveChangbaPage(PageControls& page, PlayUrlTable& table, const ChangbaSettings& settings);
+// The user's choice of an item of 组合框1, and the clicks of the two server radio buttons.
+void ResolvePlayAddress(PageControls& page, const PlayUrlTable& table);
+void Server1_OnClick(PageControls& page, const PlayUrlTable& table);
+void Server2_OnClick(PageControls& page, const PlayUrlTable& table);
