@@ -29,7 +29,9 @@ Bytes ConvertEncoding(const Bytes& bytes, const char* from, const char* to) {
     const IconvPtr converter = OpenConverter(from, to);
     if (!converter) return {};
 
-    Bytes out(bytes.size() + bytes.size() / 2 + 16);
+    // Most pages shrink or keep their size on the way (CJK text: 3 bytes to 2), so the output
+    // starts at the input's size and grows by half when it runs out.
+    Bytes out(bytes.size() + 16);
     std::size_t written = 0;
     // iconv takes char* for its input even though it never writes there.
     char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
@@ -51,7 +53,7 @@ Bytes ConvertEncoding(const Bytes& bytes, const char* from, const char* to) {
             continue;
         }
         if (errno == E2BIG) {
-            out.resize(out.size() * 2);
+            out.resize(out.size() + out.size() / 2);
         } else if (!flushing && errno == EILSEQ && inLeft > 0) {
             ++in;
             --inLeft;

@@ -20,14 +20,26 @@ struct Answer {
 };
 
 struct Received {
+    CURL* easy = nullptr;
     Bytes body;
     Text headers;
 };
+
+// A body of announced length is received into one buffer of that size, so a large page does not
+// pass through a chain of ever larger copies.
+void ReserveAnnouncedLength(Received& received) {
+    constexpr curl_off_t kMostReserved = curl_off_t{256} << 20;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(received.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0 && length <= kMostReserved)
+        received.body.reserve(static_cast<std::size_t>(length));
+}
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* received = static_cast<Received*>(user);
     const size_t length = size * count;
     const auto* first = reinterpret_cast<const unsigned char*>(data);
+    if (received->body.empty()) ReserveAnnouncedLength(*received);
     received->body.insert(received->body.end(), first, first + length);
     return length;
 }
@@ -51,6 +63,7 @@ Answer Get(const Text& address, unsigned flags) {
     if (!transfer.Valid()) return {};
 
     Received received;
+    received.easy = transfer.Easy();
     const HttpTimeouts timeouts = CurrentHttpTimeouts();
     CURL* easy = transfer.Easy();
     curl_easy_setopt(easy, CURLOPT_URL, address.c_str());

@@ -9,13 +9,25 @@ namespace {
 
 using PageCut = Text (*)(const Text& pageText);
 
+// The page at address as text; each stage is released as soon as the next one is made, so a
+// large page is held at most twice at a time.
+Text PageText(const Text& address) {
+    Bytes converted;
+    {
+        const Bytes body = ReadUrlBytes(address);
+        converted = ConvertEncoding(body, "UTF-8", "GB18030");
+    }
+    return ToText(converted);
+}
+
 // One request, one cut: the result box always gets the cut, empty when it failed.
 void FetchAndCut(PageControls& page, const char* inputBox, const char* resultBox, PageCut cut) {
-    const Text address = page.Content(inputBox);
-    const Bytes body = ReadUrlBytes(address);
-    const Bytes converted = ConvertEncoding(body, "UTF-8", "GB18030");
-    const Text pageText = ToText(converted);
-    page.SetContent(resultBox, cut(pageText));
+    Text result;
+    {
+        const Text pageText = PageText(page.Content(inputBox));
+        result = cut(pageText);
+    }
+    page.SetContent(resultBox, result);
 }
 
 }  // namespace
