@@ -14,7 +14,7 @@
 #include <string>
 
 #include "net/FetchUrlText.h"
-#include "resolvers/PageControls.h"
+#include "support/BoxPage.h"
 #include "resolvers/SimplePageResolver.h"
 #include "support/TestHttpServer.h"
 
@@ -49,25 +49,6 @@ double ChildPeakGrowth(const std::function<void()>& work) {
     return static_cast<double>(growth);
 }
 
-class BoxOnlyPage : public PageControls {
-public:
-    explicit BoxOnlyPage(Text address) : m_address(std::move(address)) {}
-    Text Content(const char*) override { return m_address; }
-    void SetContent(const char*, const Text& text) override { result = text; }
-    void SetDisabled(const char*, bool) override {}
-    bool IsChecked(const char*) override { return true; }
-    void SetVisible(const char*, bool) override {}
-    int CurrentItem(const char*) override { return -1; }
-    void SetCurrentItem(const char*, int) override {}
-    int ComboItemCount(const char*) override { return 0; }
-    void ComboAddItem(const char*, const Text&) override {}
-    void ComboClear(const char*) override {}
-    Text result;
-
-private:
-    Text m_address;
-};
-
 std::string LargePage(std::size_t size) {
     std::string page = "<html><body>";
     // Chinese text in UTF-8, like a real page, so that the conversion has work to do.
@@ -83,9 +64,9 @@ void BM_MeipaiFetch20MB(benchmark::State& state) {
     double growth = 0;
     for (auto _ : state) {
         growth = ChildPeakGrowth([&] {
-            BoxOnlyPage box(server.Url("/media/1"));
+            BoxPage box(server.Url("/media/1"));
             FetchMeipai(box);
-            if (box.result != "http://cdn.example/v.mp4") _exit(1);
+            if (box.Result() != "http://cdn.example/v.mp4") _exit(1);
         });
     }
     state.counters["peak_per_byte"] = growth / static_cast<double>(page.size());

@@ -7,32 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "resolvers/PageControls.h"
+#include "support/BoxPage.h"
 #include "resolvers/SimplePageResolver.h"
 #include "support/TestHttpServer.h"
 
 namespace {
-
-// Just the two boxes of the 美拍 page.
-class MeipaiBoxes : public PageControls {
-  public:
-    explicit MeipaiBoxes(Text address) : m_address(std::move(address)) {}
-    Text Content(const char*) override { return m_address; }
-    void SetContent(const char*, const Text& text) override { m_result = text; }
-    void SetDisabled(const char*, bool) override {}
-    bool IsChecked(const char*) override { return false; }
-    void SetVisible(const char*, bool) override {}
-    int CurrentItem(const char*) override { return -1; }
-    void SetCurrentItem(const char*, int) override {}
-    int ComboItemCount(const char*) override { return 0; }
-    void ComboAddItem(const char*, const Text&) override {}
-    void ComboClear(const char*) override {}
-    const Text& Result() const { return m_result; }
-
-  private:
-    Text m_address;
-    Text m_result;
-};
 
 // About the size of a real media page: markup and Chinese text (美拍, 视频 in UTF-8) around the
 // one attribute.
@@ -46,7 +25,7 @@ std::string MediaPage() {
 }
 
 void RunFetch(benchmark::State& state, const std::string& url) {
-    MeipaiBoxes boxes(url);
+    BoxPage boxes(url);
     for (auto _ : state) {
         FetchMeipai(boxes);
         benchmark::DoNotOptimize(boxes.Result());
