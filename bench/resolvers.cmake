@@ -5,6 +5,8 @@ target_link_libraries(qelvo_bench_resolvers PRIVATE
 # The fetch needs the scripted test server, which exists only when the tests are built.
 if(TARGET qelvo_testsupport)
   target_sources(qelvo_bench_resolvers PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/resolvers/MeipaiFetchBench.cpp)
-  target_link_libraries(qelvo_bench_resolvers PRIVATE qelvo_testsupport)
+    ${CMAKE_CURRENT_LIST_DIR}/resolvers/MeipaiFetchBench.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/resolvers/ChangbaFetchBench.cpp)
+  find_package(CURL REQUIRED)
+  target_link_libraries(qelvo_bench_resolvers PRIVATE qelvo_testsupport CURL::libcurl)
 endif()
