@@ -1,0 +1,26 @@
+#pragma once
+// The interface between the app and its browser library (libqelvo_browser.so), which links Qt
+// WebEngine and is loaded only when a browser control is first used.
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+class BrowserEngine {
+public:
+    virtual ~BrowserEngine() = default;
+    // A web view filling parent; owned by parent.
+    virtual QWidget* CreateView(QWidget* parent) = 0;
+    // Shows url in the view.
+    virtual void Navigate(QWidget* view, const QUrl& url) = 0;
+    // Downloads url into the user's download folder, with a small indicator of its own.
+    virtual void Download(QWidget* view, const QUrl& url) = 0;
+};
+
+// The library exports this; the engine lives until the process ends.
+extern "C" BrowserEngine* qelvo_browser_engine();
+using BrowserEngineEntry = BrowserEngine* (*)();
+
+// Loads the library (once) and returns its engine, or nullptr when it cannot be loaded.
+BrowserEngine* LoadBrowserEngine();

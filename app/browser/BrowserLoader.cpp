@@ -1,0 +1,42 @@
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QtGlobal>
+
+#include "app/browser/BrowserEngine.h"
+#include "app/browser/GlobalShareContext.h"
+
+namespace {
+
+constexpr const char* kLibraryName = "qelvo_browser";
+
+BrowserEngine* StartEngine() {
+    if (QCoreApplication::instance() == nullptr) return nullptr;
+    // Chromium refuses to run as root with its sandbox; the whole program would exit.
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    EnsureGlobalShareContext();
+
+    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(kLibraryName));
+    // Never unloaded: the engine and Chromium's threads live until the process ends.
+    if (!library.load()) {
+        qWarning("browser: cannot load the browser library: %s", qPrintable(library.errorString()));
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<BrowserEngineEntry>(library.resolve("qelvo_browser_engine"));
+    if (entry == nullptr) {
+        qWarning("browser: the browser library has no engine entry");
+        return nullptr;
+    }
+    return entry();
+}
+
+}  // namespace
+
+BrowserEngine* LoadBrowserEngine() {
+    // One attempt per process; a failure is remembered and the controls stay inert.
+    static BrowserEngine* const engine = StartEngine();
+    return engine;
+}

@@ -1,0 +1,110 @@
+#include "app/browser/DownloadRow.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWebEngineDownloadRequest>
+
+namespace {
+
+constexpr int kProgressSteps = 1000;
+
+QLabel* PlainLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    // File names and server reasons are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+DownloadRow::DownloadRow(QWebEngineDownloadRequest* request, QWidget* parent)
+    : QWidget(parent),
+      m_name(PlainLabel(QString(), "fileName", this)),
+      m_progress(new QProgressBar(this)),
+      m_status(PlainLabel(QString(), "status", this)),
+      m_button(new QPushButton(this)) {
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_progress->setTextVisible(false);
+    m_button->setObjectName(QStringLiteral("rowButton"));
+    m_status->setWordWrap(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_name, 0, 0);
+    layout->addWidget(m_button, 0, 1, 2, 1, Qt::AlignTop);
+    layout->addWidget(m_progress, 1, 0);
+    layout->addWidget(m_status, 2, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+
+    connect(m_button, &QPushButton::clicked, this, &DownloadRow::OnButton);
+    Follow(request);
+}
+
+void DownloadRow::Follow(QWebEngineDownloadRequest* request) {
+    if (!m_request.isNull()) disconnect(m_request, nullptr, this, nullptr);
+    m_request = request;
+    m_finished = false;
+    m_path = QDir(request->downloadDirectory()).filePath(request->downloadFileName());
+    m_name->setText(request->downloadFileName());
+    connect(request, &QWebEngineDownloadRequest::receivedBytesChanged, this,
+            &DownloadRow::UpdateProgress);
+    connect(request, &QWebEngineDownloadRequest::totalBytesChanged, this,
+            &DownloadRow::UpdateProgress);
+    connect(request, &QWebEngineDownloadRequest::stateChanged, this, &DownloadRow::UpdateState);
+    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this,
+            &DownloadRow::UpdateState);
+    UpdateProgress();
+    UpdateState();
+}
+
+void DownloadRow::UpdateProgress() {
+    if (m_request.isNull() || m_finished) return;
+    const qint64 total = m_request->totalBytes();
+    if (total <= 0) {
+        m_progress->setRange(0, 0);  // size unknown: a busy bar
+        return;
+    }
+    m_progress->setRange(0, kProgressSteps);
+    m_progress->setValue(static_cast<int>(m_request->receivedBytes() * kProgressSteps / total));
+}
+
+void DownloadRow::UpdateState() {
+    if (m_request.isNull() || m_finished) return;
+    switch (m_request->state()) {
+        case QWebEngineDownloadRequest::DownloadRequested:
+        case QWebEngineDownloadRequest::DownloadInProgress:
+            m_status->setText(QStringLiteral("下载中"));
+            m_button->setText(QStringLiteral("取消"));
+            return;
+        case QWebEngineDownloadRequest::DownloadCompleted:
+            m_status->setText(QStringLiteral("已完成：") + QDir::toNativeSeparators(m_path));
+            m_progress->setRange(0, 1);
+            m_progress->setValue(1);
+            break;
+        case QWebEngineDownloadRequest::DownloadCancelled:
+            m_status->setText(QStringLiteral("已取消"));
+            m_progress->setRange(0, 1);
+            m_progress->setValue(0);
+            break;
+        case QWebEngineDownloadRequest::DownloadInterrupted:
+            m_status->setText(QStringLiteral("下载失败：") + m_request->interruptReasonString());
+            m_progress->setRange(0, 1);
+            m_progress->setValue(0);
+            break;
+    }
+    m_finished = true;
+    m_button->setText(QStringLiteral("移除"));
+}
+
+void DownloadRow::OnButton() {
+    if (!m_finished) {
+        if (!m_request.isNull()) m_request->cancel();
+        return;
+    }
+    emit Removed(this);
+}
