@@ -1,0 +1,88 @@
+#include "app/toolkit/QtPageControls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "app/toolkit/QtText.h"
+#include "app/toolkit/WindowToolkit.h"
+
+QWidget* QtPageControls::Find(const char* name) const { return FindControl(m_window, name); }
+
+Text QtPageControls::Content(const char* editBox) {
+    QWidget* widget = Find(editBox);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return FromQString(line->text());
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) return FromQString(box->toPlainText());
+    return Text();
+}
+
+void QtPageControls::SetContent(const char* editBox, const Text& text) {
+    QWidget* widget = Find(editBox);
+    if (!widget) return;
+    const QSignalBlocker blocker(widget);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(ToQString(text));
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+        box->setPlainText(ToQString(text));
+    }
+}
+
+void QtPageControls::SetDisabled(const char* control, bool disabled) {
+    if (QWidget* widget = Find(control)) widget->setDisabled(disabled);
+}
+
+bool QtPageControls::IsChecked(const char* radioButton) {
+    auto* button = qobject_cast<QAbstractButton*>(Find(radioButton));
+    return button && button->isChecked();
+}
+
+void QtPageControls::SetVisible(const char* control, bool visible) {
+    // The widget's own flag: a control on a page not shown now appears with its page.
+    if (QWidget* widget = Find(control)) widget->setHidden(!visible);
+}
+
+int QtPageControls::CurrentItem(const char* comboBox) {
+    auto* combo = qobject_cast<QComboBox*>(Find(comboBox));
+    return combo ? combo->currentIndex() : -1;
+}
+
+void QtPageControls::SetCurrentItem(const char* comboBox, int item) {
+    auto* combo = qobject_cast<QComboBox*>(Find(comboBox));
+    if (!combo) return;
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(item);
+}
+
+int QtPageControls::ComboItemCount(const char* comboBox) {
+    return ::ComboItemCount(qobject_cast<QComboBox*>(Find(comboBox)));
+}
+
+void QtPageControls::ComboAddItem(const char* comboBox, const Text& label) {
+    ::ComboAddItem(qobject_cast<QComboBox*>(Find(comboBox)), label);
+}
+
+void QtPageControls::ComboClear(const char* comboBox) {
+    ::ComboClear(qobject_cast<QComboBox*>(Find(comboBox)));
+}
+
+Text QtPageControls::Caption(const char* control) {
+    QWidget* widget = Find(control);
+    if (auto* label = qobject_cast<QLabel*>(widget)) return FromQString(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return FromQString(button->text());
+    return Text();
+}
+
+void QtPageControls::SetCaption(const char* control, const Text& text) {
+    QWidget* widget = Find(control);
+    if (!widget) return;
+    const QSignalBlocker blocker(widget);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(ToQString(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(ToQString(text));
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The resolvers' control operations over one window's widgets, found by layout name. Texts
+// cross between GB18030 and QString here and nowhere else. Writes raise no event.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "resolvers/PageControls.h"
+
+class QtPageControls : public PageControls {
+  public:
+    explicit QtPageControls(QWidget* window) : m_window(window) {}
+
+    Text Content(const char* editBox) override;
+    void SetContent(const char* editBox, const Text& text) override;
+    void SetDisabled(const char* control, bool disabled) override;
+    bool IsChecked(const char* radioButton) override;
+    void SetVisible(const char* control, bool visible) override;
+    int CurrentItem(const char* comboBox) override;
+    void SetCurrentItem(const char* comboBox, int item) override;
+    int ComboItemCount(const char* comboBox) override;
+    void ComboAddItem(const char* comboBox, const Text& label) override;
+    void ComboClear(const char* comboBox) override;
+
+    // Captions of labels and buttons.
+    Text Caption(const char* control);
+    void SetCaption(const char* control, const Text& text);
+
+  private:
+    QWidget* Find(const char* name) const;
+
+    QPointer<QWidget> m_window;
+};

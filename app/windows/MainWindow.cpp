@@ -1,0 +1,87 @@
+#include "app/windows/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "app/layout/LayoutBuilder.h"
+#include "app/layout/Pictures.h"
+#include "app/layout/WindowLayouts.h"
+#include "app/toolkit/QtText.h"
+#include "app/toolkit/WindowToolkit.h"
+#include "app/widgets/HyperlinkBox.h"
+#include "app/widgets/WindowDragger.h"
+#include "net/NetSettings.h"
+
+namespace {
+// The header band, by which the frameless window is moved.
+constexpr QRect kHeaderBand{0, 0, 434, 61};
+}  // namespace
+
+MainWindow::MainWindow(const Settings& settings, PlayUrlTable& table)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      m_settings(settings),
+      m_table(table),
+      m_changba{FromQString(settings.playInfoService), FromQString(settings.siteValue),
+                FromQString(settings.clientId)},
+      m_controls(this) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Qelvo视频助手"));
+    const QIcon icon(QString::fromUtf8(pictures::kMeipai));
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(46, 46, 46));
+    setPalette(palette);
+    setFixedSize(kMainWindowSize);
+    move(kStoredWindowPosition);
+
+    BuildControls(this, MainWindowLayout());
+    auto* shareBox = FindControlAs<QLineEdit>(this, "编辑框1");
+    shareBox->setText(settings.changbaSample);
+    shareBox->setCursorPosition(0);
+    FindControlAs<QPlainTextEdit>(this, "编辑框3")->setPlainText(settings.meipaiSample);
+    FindControlAs<QPlainTextEdit>(this, "编辑框5")->setPlainText(settings.kuaishouSample);
+    FindControlAs<HyperlinkBox>(this, "超级链接框1")->SetTarget(QUrl(settings.makerServer));
+    new WindowDragger(this, kHeaderBand);
+    BindHandlers();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    // Read and scaled once, at the first paint: start-up decodes no picture before the window
+    // is on the screen.
+    if (m_background.size() != size()) {
+        m_background = QPixmap::fromImage(
+            QImage(QString::fromUtf8(pictures::kBackground))
+                .scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_createdRun) return;
+    m_createdRun = true;
+    // From the loop, so that the window is on the screen and painted while the notice reads.
+    QTimer::singleShot(0, this, &MainWindow::MainWindow_OnCreated);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || m_closed) return;
+    m_closed = true;
+    // A request under way (the notice, a fetch) must not keep the closing program waiting.
+    CancelAllTransfers();
+    emit closed();
+}
+
+void MainWindow::MainWindow_OnCreated() {
+    ApplyVisualStyle(3);
+    ShowNotice();
+}

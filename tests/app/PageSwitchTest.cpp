@@ -1,0 +1,121 @@
+// The header icons switch pages and keep every page as it was; the close button ends the loop.
+
+#include <QComboBox>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "AppTestSupport.h"
+#include "app/layout/Pictures.h"
+#include "app/widgets/PictureButton.h"
+
+namespace {
+
+using apptest::Click;
+using apptest::Control;
+using apptest::CurrentPage;
+
+struct Icon {
+    const char* name;
+    int page;
+};
+const Icon kIcons[] = {{"图形按钮6", 0}, {"图形按钮7", 1}, {"图形按钮2", 2}, {"图形按钮5", 3}};
+
+class PageSwitchTest : public apptest::MainWindowTest {};
+
+TEST_F(PageSwitchTest, EachIconShowsItsPageAndAgainChangesNothing) {
+    MainWindow& window = OpenOffline();
+    // From every page to every page, the current one included.
+    for (const Icon& from : kIcons) {
+        for (const Icon& to : kIcons) {
+            SCOPED_TRACE(std::string(from.name) + " -> " + to.name);
+            Click(&window, from.name);
+            ASSERT_EQ(CurrentPage(&window), from.page);
+            Click(&window, to.name);
+            EXPECT_EQ(CurrentPage(&window), to.page);
+            Click(&window, to.name);
+            EXPECT_EQ(CurrentPage(&window), to.page);
+        }
+    }
+}
+
+TEST_F(PageSwitchTest, PagesKeepTheirContentsWhileHidden) {
+    MainWindow& window = OpenOffline();
+    Click(&window, "图形按钮7");
+    QtPageControls& controls = window.Controls();
+    controls.ComboAddItem("组合框1", "HD");
+    controls.ComboAddItem("组合框1", "SD");
+    controls.SetCurrentItem("组合框1", 1);
+    controls.SetVisible("单选框2", false);
+    auto* input = Control<QLineEdit>(&window, "编辑框1");
+    input->clear();
+    QTest::keyClicks(input, QStringLiteral("typed address"));
+    Control<QPlainTextEdit>(&window, "编辑框2")->setPlainText(QStringLiteral("result\nline 2"));
+    Click(&window, "图形按钮2");
+    Control<QPlainTextEdit>(&window, "编辑框4")->setPlainText(QStringLiteral("meipai result"));
+
+    for (const char* away : {"图形按钮6", "图形按钮5", "图形按钮2"}) Click(&window, away);
+    Click(&window, "图形按钮7");
+
+    EXPECT_EQ(input->text(), QStringLiteral("typed address"));
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框2")->toPlainText(),
+              QStringLiteral("result\nline 2"));
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框4")->toPlainText(),
+              QStringLiteral("meipai result"));
+    auto* combo = Control<QComboBox>(&window, "组合框1");
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_TRUE(Control<QRadioButton>(&window, "单选框1")->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(&window, "单选框2")->isHidden());
+}
+
+TEST_F(PageSwitchTest, AboutButtonShowsOnEveryPage) {
+    MainWindow& window = OpenOffline();
+    QWidget* about = Control<QWidget>(&window, "按钮4");
+    for (const Icon& icon : kIcons) {
+        SCOPED_TRACE(icon.name);
+        Click(&window, icon.name);
+        EXPECT_TRUE(about->isVisible());
+        // Nothing of the page lies over it.
+        EXPECT_EQ(window.childAt(about->geometry().center()), about);
+    }
+}
+
+TEST_F(PageSwitchTest, OnlyTheHomeIconChangesItsLookOnHover) {
+    MainWindow& window = OpenOffline();
+    const QImage home = QPixmap(QString::fromUtf8(pictures::kHome)).toImage();
+    const QImage grid = QPixmap(QString::fromUtf8(pictures::kGrid)).toImage();
+    auto picture = [&](const char* name) {
+        return Control<PictureButton>(&window, name)->CurrentPicture().toImage();
+    };
+    const QImage before[] = {picture("图形按钮7"), picture("图形按钮2"), picture("图形按钮5")};
+    EXPECT_EQ(picture("图形按钮6"), home);
+
+    QTest::mouseMove(Control<QWidget>(&window, "图形按钮6"));
+    EXPECT_TRUE(apptest::WaitFor([&] { return picture("图形按钮6") == grid; }));
+    const char* others[] = {"图形按钮7", "图形按钮2", "图形按钮5"};
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseMove(Control<QWidget>(&window, others[i]));
+        apptest::Spin(30);
+        EXPECT_EQ(picture(others[i]), before[i]) << others[i];
+        EXPECT_EQ(picture("图形按钮6"), home);
+    }
+}
+
+TEST_F(PageSwitchTest, CloseButtonClosesTheWindowAndEndsTheLoop) {
+    MainWindow& window = OpenOffline();
+    QSignalSpy closed(&window, &MainWindow::closed);
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::closed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(0, &window, [&] { Click(&window, "图形按钮1"); });
+    QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
