@@ -4,6 +4,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const Bytes input(data, data + size);
     const Bytes gb = ConvertEncoding(input, "UTF-8", "GB18030");
+    // The table-driven way writes exactly what iconv writes, invalid input included.
+    FUZZ_CHECK(gb == ConvertEncodingWithIconv(input, "UTF-8", "GB18030"));
     // GB18030 holds every character, so well-formed UTF-8 comes back unchanged; anything else
     // loses only its invalid bytes, and what is left converts back cleanly.
     const Bytes back = ConvertEncoding(gb, "GB18030", "UTF-8");

@@ -1,5 +1,6 @@
 #pragma once
-// Owners for libcurl's handles, and one transfer run on its own multi handle. Internal to net/.
+// libcurl loaded on first use, owners for its handles, and one transfer run on its own multi
+// handle. Internal to net/.
 
 #include <curl/curl.h>
 
@@ -8,20 +9,47 @@
 
 namespace net_detail {
 
+// The libcurl functions net uses. libcurl and its dependencies are loaded only when the first
+// of them is needed, so that start-up does not pay for them. When the library or one of its
+// symbols is missing, every entry is a stand-in that fails: handles come out null, calls
+// report an error, and so every transfer fails without ever touching the library.
+struct CurlApi {
+    decltype(&curl_global_init) global_init;
+    decltype(&curl_global_cleanup) global_cleanup;
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_pause) easy_pause;
+    decltype(&curl_multi_init) multi_init;
+    decltype(&curl_multi_cleanup) multi_cleanup;
+    decltype(&curl_multi_add_handle) multi_add_handle;
+    decltype(&curl_multi_remove_handle) multi_remove_handle;
+    decltype(&curl_multi_perform) multi_perform;
+    decltype(&curl_multi_poll) multi_poll;
+    decltype(&curl_multi_info_read) multi_info_read;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+    bool loaded;  // false: the stand-ins above
+};
+
+// Loads libcurl once per process (thread-safe) and returns its table.
+const CurlApi& Curl();
+
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { Curl().easy_cleanup(easy); }
 };
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    void operator()(CURLM* multi) const { Curl().multi_cleanup(multi); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 using EasyPtr = std::unique_ptr<CURL, EasyDeleter>;
 using MultiPtr = std::unique_ptr<CURLM, MultiDeleter>;
 using SlistPtr = std::unique_ptr<curl_slist, SlistDeleter>;
 
-// Initialises libcurl once per process and cleans it up at exit.
+// Loads and initialises libcurl once per process, and cleans it up at exit.
 void EnsureCurlGlobal();
 
 // Appends one line to a header list; the list stays owned by list.

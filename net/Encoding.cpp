@@ -1,11 +1,17 @@
 #include "net/Encoding.h"
 
 #include <iconv.h>
+#include <strings.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
+
+#include "net/Utf8.h"
+#include "net/Utf8ToGb18030.h"
 
 namespace {
 
@@ -23,81 +29,88 @@ IconvPtr OpenConverter(const char* from, const char* to) {
     return IconvPtr(cd);
 }
 
-}  // namespace
+// The output of one conversion. Most pages shrink or keep their size on the way (CJK text: 3
+// bytes to 2), so the buffer starts at the input's size and grows by half when it runs out.
+class Output {
+  public:
+    explicit Output(iconv_t converter, std::size_t inputSize)
+        : m_converter(converter), m_out(inputSize + 16) {}
 
-Bytes ConvertEncoding(const Bytes& bytes, const char* from, const char* to) {
-    const IconvPtr converter = OpenConverter(from, to);
-    if (!converter) return {};
-
-    // Most pages shrink or keep their size on the way (CJK text: 3 bytes to 2), so the output
-    // starts at the input's size and grows by half when it runs out.
-    Bytes out(bytes.size() + 16);
-    std::size_t written = 0;
-    // iconv takes char* for its input even though it never writes there.
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes.data()));
-    std::size_t inLeft = bytes.size();
-
-    // One pass over the input; a byte that cannot be converted is stepped over and the
-    // conversion goes on, so the work stays linear in the input. A flush call ends the run.
-    bool flushing = false;
-    for (;;) {
-        char* outPtr = reinterpret_cast<char*>(out.data() + written);
-        std::size_t outLeft = out.size() - written;
-        const std::size_t result = flushing
-                                       ? iconv(converter.get(), nullptr, nullptr, &outPtr, &outLeft)
-                                       : iconv(converter.get(), &in, &inLeft, &outPtr, &outLeft);
-        written = out.size() - outLeft;
-        if (result != static_cast<std::size_t>(-1)) {
-            if (flushing) break;
-            flushing = true;
-            continue;
-        }
-        if (errno == E2BIG) {
-            out.resize(out.size() + out.size() / 2);
-        } else if (!flushing && errno == EILSEQ && inLeft > 0) {
-            ++in;
-            --inLeft;
-        } else if (!flushing && errno == EINVAL) {
-            // A sequence cut off at the end: dropped.
-            inLeft = 0;
-        } else {
-            break;
+    // Converts a run; a byte that cannot be converted is stepped over and the conversion goes
+    // on, so the work stays linear in the input. A sequence cut off at the run's end is dropped.
+    void Convert(const unsigned char* bytes, std::size_t length) {
+        // iconv takes char* for its input even though it never writes there.
+        char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes));
+        std::size_t inLeft = length;
+        while (inLeft > 0) {
+            if (Step(&in, &inLeft)) return;
+            if (errno == E2BIG) {
+                Grow();
+            } else if (errno == EILSEQ) {
+                ++in;
+                --inLeft;
+            } else {
+                return;  // EINVAL: the rest is an incomplete sequence
+            }
         }
     }
-    out.resize(written);
-    return out;
+
+    Bytes Finish() {
+        while (!Step(nullptr, nullptr) && errno == E2BIG) Grow();
+        m_out.resize(m_written);
+        return std::move(m_out);
+    }
+
+  private:
+    // One iconv call into the free space; true when it converted everything it was given.
+    bool Step(char** in, std::size_t* inLeft) {
+        char* outPtr = reinterpret_cast<char*>(m_out.data() + m_written);
+        std::size_t outLeft = m_out.size() - m_written;
+        const std::size_t result = iconv(m_converter, in, inLeft, &outPtr, &outLeft);
+        m_written = m_out.size() - outLeft;
+        return result != static_cast<std::size_t>(-1);
+    }
+    void Grow() { m_out.resize(m_out.size() + m_out.size() / 2 + 16); }
+
+    iconv_t m_converter;
+    Bytes m_out;
+    std::size_t m_written = 0;
+};
+
+// UTF-8 and GB18030 write ASCII as the same single bytes.
+bool AsciiCompatible(const char* name) {
+    return strcasecmp(name, "UTF-8") == 0 || strcasecmp(name, "GB18030") == 0;
+}
+
+}  // namespace
+
+Bytes ConvertEncodingWithIconv(const Bytes& bytes, const char* from, const char* to) {
+    const IconvPtr converter = OpenConverter(from, to);
+    if (!converter) return {};
+    Output output(converter.get(), bytes.size());
+    output.Convert(bytes.data(), bytes.size());
+    return output.Finish();
+}
+
+Bytes ConvertEncoding(const Bytes& bytes, const char* from, const char* to) {
+    // Most texts crossing between the windows and the system are plain ASCII (addresses).
+    if (from && to && AsciiCompatible(from) && AsciiCompatible(to) &&
+        std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; })) {
+        return bytes;
+    }
+    if (from && to && strcasecmp(from, "UTF-8") == 0 && strcasecmp(to, "GB18030") == 0) {
+        bool ok = false;
+        Bytes converted = net_detail::Utf8ToGb18030(bytes, &ok);
+        if (ok) return converted;
+    }
+    return ConvertEncodingWithIconv(bytes, from, to);
 }
 
 bool IsValidUtf8(const Bytes& bytes) {
-    const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const unsigned char lead = bytes[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;   // bounds of the second byte rule out overlongs,
-        unsigned char high = 0xBF;  // surrogates and code points above U+10FFFF
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (size - i < length) return false;
-        if (bytes[i + 1] < low || bytes[i + 1] > high) return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return false;
-        }
+    std::uint32_t cp = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = net_detail::DecodeUtf8(bytes.data() + i, bytes.size() - i, &cp);
+        if (length == 0) return false;
         i += length;
     }
     return true;

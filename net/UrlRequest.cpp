@@ -27,28 +27,28 @@ bool UrlRequest::Open(const std::string& url, const RequestSettings& settings) {
     m_bufferLimit = kMinBufferLimit;
 
     CURL* easy = m_transfer.Easy();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMs);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMs);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (settings.direct) {
         // An empty proxy overrides the environment's http_proxy and friends.
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        Curl().easy_setopt(easy, CURLOPT_PROXY, "");
+        Curl().easy_setopt(easy, CURLOPT_NOPROXY, "*");
     } else if (!settings.proxy.empty()) {
-        curl_easy_setopt(easy, CURLOPT_PROXY, settings.proxy.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROXY, settings.proxy.c_str());
     }
 
     if (settings.agent.empty()) {
         AppendHeader(m_headerList, "User-Agent:");  // libcurl sends none either; made sure
     } else {
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, settings.agent.c_str());
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, settings.agent.c_str());
     }
     if (settings.reload) {
         AppendHeader(m_headerList, "Cache-Control: no-cache");
@@ -63,11 +63,11 @@ bool UrlRequest::Open(const std::string& url, const RequestSettings& settings) {
         }
         from = end + 2;
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, m_headerList.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+    Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, m_headerList.get());
+    Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+    Curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
 
     if (!m_transfer.Start()) return false;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeouts.connectMs);
@@ -119,7 +119,7 @@ void UrlRequest::ResumeIfRoom() {
     if (!m_paused || m_buffer.size() >= m_bufferLimit) return;
     // Cleared first: the held data may come in, and pause again, inside curl_easy_pause.
     m_paused = false;
-    curl_easy_pause(m_transfer.Easy(), CURLPAUSE_CONT);
+    Curl().easy_pause(m_transfer.Easy(), CURLPAUSE_CONT);
 }
 
 // Holds about one read's worth ahead of the reader; beyond that the transfer waits, paused, so
@@ -150,7 +150,7 @@ size_t UrlRequest::OnHeader(char* data, size_t size, size_t count, void* user) {
         self->m_sawLocation = true;
     } else if (line.empty()) {
         long status = 0;
-        curl_easy_getinfo(self->m_transfer.Easy(), CURLINFO_RESPONSE_CODE, &status);
+        Curl().easy_getinfo(self->m_transfer.Easy(), CURLINFO_RESPONSE_CODE, &status);
         const bool interim = status >= 100 && status < 200;
         const bool followed = status >= 300 && status < 400 && status != 304 && self->m_sawLocation;
         if (!interim && !followed) self->m_headersDone = true;
