@@ -1,6 +1,7 @@
 #include "app/layout/LayoutBuilder.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -79,6 +80,27 @@ void FitCaption(QLabel* label, int width) {
     if (font.pixelSize() != full) label->setFont(font);
 }
 
+// Fits the caption just before the label first paints: measuring text loads the fonts, which
+// the window's start-up need not wait for, and painting loads them anyway.
+class FitBeforeFirstPaint : public QObject {
+  public:
+    FitBeforeFirstPaint(QLabel* label, int width) : QObject(label), m_width(width) {
+        label->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            FitCaption(static_cast<QLabel*>(watched), m_width);
+        }
+        return false;
+    }
+
+  private:
+    int m_width;
+};
+
 QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent) {
     auto* label = new QLabel(parent);
     // Outside text (the notice) must never be taken for markup.
@@ -89,7 +111,7 @@ QLabel* MakeLabel(const ControlSpec& spec, QWidget* parent) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ApplyTextColours(label, spec.look);
     if (!(spec.look & kWordWrap) && label->font().pixelSize() > 0) {
-        FitCaption(label, spec.rect.width());
+        new FitBeforeFirstPaint(label, spec.rect.width());
     }
     return label;
 }

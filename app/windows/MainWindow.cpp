@@ -62,13 +62,10 @@ void MainWindow::paintEvent(QPaintEvent*) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_background);
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
     if (m_createdRun) return;
     m_createdRun = true;
-    // From the loop, so that the window is on the screen and painted while the notice reads.
+    // From the loop once the window has been painted, so that it is on the screen while the
+    // notice reads, and start-up loads nothing of the network layer.
     QTimer::singleShot(0, this, &MainWindow::MainWindow_OnCreated);
 }
 

@@ -26,7 +26,6 @@ class MainWindow : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -35,12 +34,19 @@ class MainWindow : public QWidget {
     void MainWindow_OnCreated();
     void ShowNotice();
     void ShowPage(int page);
+    void ShowHomePage();
+    void ShowChangbaPage();
+    void ShowMeipaiPage();
+    void ShowKuaishouPage();
     void CloseMainWindow();
     void OpenAboutWindow();
     void OpenServiceWindow();
     void Changba_OnCopy();
-    // The 下载 buttons of the three pages: the box's text goes to the download browser.
+    // The 下载 buttons of the three pages: one routine, the box's text to the download browser.
     void DownloadFromBox(const char* resultBox);
+    void Changba_OnDownload();
+    void Meipai_OnDownload();
+    void Kuaishou_OnDownload();
 
     Settings m_settings;
     PlayUrlTable& m_table;

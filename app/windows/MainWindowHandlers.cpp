@@ -26,10 +26,10 @@ void OnClick(QWidget* window, const char* name, QObject* context, Handler handle
 }  // namespace
 
 void MainWindow::BindHandlers() {
-    OnClick(this, "图形按钮6", this, [this] { ShowPage(0); });  // ShowHomePage
-    OnClick(this, "图形按钮7", this, [this] { ShowPage(1); });  // ShowChangbaPage
-    OnClick(this, "图形按钮2", this, [this] { ShowPage(2); });  // ShowMeipaiPage
-    OnClick(this, "图形按钮5", this, [this] { ShowPage(3); });  // ShowKuaishouPage
+    OnClick(this, "图形按钮6", this, [this] { ShowHomePage(); });
+    OnClick(this, "图形按钮7", this, [this] { ShowChangbaPage(); });
+    OnClick(this, "图形按钮2", this, [this] { ShowMeipaiPage(); });
+    OnClick(this, "图形按钮5", this, [this] { ShowKuaishouPage(); });
     OnClick(this, "图形按钮1", this, [this] { CloseMainWindow(); });
     OnClick(this, "按钮4", this, [this] { OpenAboutWindow(); });
     OnClick(this, "按钮9", this, [this] { OpenServiceWindow(); });
@@ -40,12 +40,12 @@ void MainWindow::BindHandlers() {
     OnClick(this, "单选框1", this, [this] { Server1_OnClick(m_controls, m_table); });
     OnClick(this, "单选框2", this, [this] { Server2_OnClick(m_controls, m_table); });
     OnClick(this, "按钮2", this, [this] { Changba_OnCopy(); });
-    OnClick(this, "按钮3", this, [this] { DownloadFromBox("编辑框2"); });  // Changba_OnDownload
+    OnClick(this, "按钮3", this, [this] { Changba_OnDownload(); });
 
     OnClick(this, "按钮5", this, [this] { FetchMeipai(m_controls); });
-    OnClick(this, "按钮6", this, [this] { DownloadFromBox("编辑框4"); });  // Meipai_OnDownload
+    OnClick(this, "按钮6", this, [this] { Meipai_OnDownload(); });
     OnClick(this, "按钮7", this, [this] { FetchKuaishou(m_controls); });
-    OnClick(this, "按钮8", this, [this] { DownloadFromBox("编辑框6"); });  // Kuaishou_OnDownload
+    OnClick(this, "按钮8", this, [this] { Kuaishou_OnDownload(); });
 }
 
 void MainWindow::ShowNotice() {
@@ -61,6 +61,15 @@ void MainWindow::ShowNotice() {
 void MainWindow::ShowPage(int page) {
     FindControlAs<QStackedWidget>(this, "选择夹1")->setCurrentIndex(page);
 }
+
+void MainWindow::ShowHomePage() { ShowPage(0); }
+void MainWindow::ShowChangbaPage() { ShowPage(1); }
+void MainWindow::ShowMeipaiPage() { ShowPage(2); }
+void MainWindow::ShowKuaishouPage() { ShowPage(3); }
+
+void MainWindow::Changba_OnDownload() { DownloadFromBox("编辑框2"); }
+void MainWindow::Meipai_OnDownload() { DownloadFromBox("编辑框4"); }
+void MainWindow::Kuaishou_OnDownload() { DownloadFromBox("编辑框6"); }
 
 void MainWindow::CloseMainWindow() { CloseWindow(this); }
 

@@ -3,13 +3,11 @@
 // libcurl, one easy handle each. The ratio of the two is the cost of the resolver's own work.
 
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
-
-#include <memory>
 #include <string>
 
 #include "resolvers/ChangbaResolver.h"
 #include "support/BoxPage.h"
+#include "support/PlainCurl.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -43,15 +41,6 @@ void BM_ChangbaWholeFetch(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangbaWholeFetch)->Unit(benchmark::kMicrosecond);
 
-size_t Discard(char*, size_t size, size_t count, void*) { return size * count; }
-
-void PlainGet(const std::string& url) {
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(easy.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, Discard);
-    curl_easy_perform(easy.get());
-}
-
 void BM_ThreePlainCurlRequests(benchmark::State& state) {
     Served served;
     const std::string share = served.server.Url("/s/share");
@@ -61,9 +50,9 @@ void BM_ThreePlainCurlRequests(benchmark::State& state) {
         "null&version=20140214&rnd=1234");
     const std::string play = served.server.Url("/play/a?x=1&y=2");
     for (auto _ : state) {
-        PlainGet(share);
-        PlainGet(info);
-        PlainGet(play);
+        PlainCurlGet(share);
+        PlainCurlGet(info);
+        PlainCurlGet(play);
     }
 }
 BENCHMARK(BM_ThreePlainCurlRequests)->Unit(benchmark::kMicrosecond);

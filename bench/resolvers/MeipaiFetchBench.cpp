@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/BoxPage.h"
+#include "support/PlainCurl.h"
 #include "resolvers/SimplePageResolver.h"
 #include "support/TestHttpServer.h"
 
@@ -39,6 +40,15 @@ void BM_MeipaiFetchLoopback(benchmark::State& state) {
     RunFetch(state, server.Url("/media/123456789"));
 }
 BENCHMARK(BM_MeipaiFetchLoopback)->Unit(benchmark::kMicrosecond);
+
+// The same page fetched with plain libcurl: the fetch above should cost at most 1.1 times this.
+void BM_PlainCurlOfTheSamePage(benchmark::State& state) {
+    testsupport::TestHttpServer server;
+    server.On("/media/123456789", testsupport::Ok(MediaPage()));
+    const std::string url = server.Url("/media/123456789");
+    for (auto _ : state) PlainCurlGet(url);
+}
+BENCHMARK(BM_PlainCurlOfTheSamePage)->Unit(benchmark::kMicrosecond);
 
 // Registered only when an address is given, so a plain run lists no skipped entry.
 const bool kExternalRegistered = [] {
