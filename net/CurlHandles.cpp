@@ -99,6 +99,19 @@ const CurlApi& Curl() {
 // Made after the library, so that its clean-up runs before the library is closed at exit.
 void EnsureCurlGlobal() { static const CurlGlobal guard; }
 
+void SetWebGetOptions(CURL* easy, const std::string& url, bool followRedirects, long connectMs) {
+    Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, followRedirects ? 1L : 0L);
+    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+}
+
 void AppendHeader(SlistPtr& list, const char* line) {
     curl_slist* grown = Curl().slist_append(list.get(), line);
     if (grown) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace net_detail {
 
@@ -54,6 +55,10 @@ void EnsureCurlGlobal();
 
 // Appends one line to a header list; the list stays owned by list.
 void AppendHeader(SlistPtr& list, const char* line);
+
+// What every GET of ours sets: the address, web protocols only (for redirects too), at most
+// ten redirects when they are followed, the connect time-out and verified TLS.
+void SetWebGetOptions(CURL* easy, const std::string& url, bool followRedirects, long connectMs);
 
 using Clock = std::chrono::steady_clock;
 

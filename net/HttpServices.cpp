@@ -11,7 +11,6 @@ namespace {
 constexpr const char* kBrowserAgent =
     "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/124.0.0.0 Safari/537.36";
-constexpr long kMaxRedirects = 10;
 
 struct Answer {
     Bytes body;
@@ -66,17 +65,8 @@ Answer Get(const Text& address, unsigned flags) {
     received.easy = transfer.Easy();
     const HttpTimeouts timeouts = CurrentHttpTimeouts();
     CURL* easy = transfer.Easy();
-    Curl().easy_setopt(easy, CURLOPT_URL, address.c_str());
-    Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, (flags & kNoAutoRedirect) ? 0L : 1L);
-    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMs);
+    SetWebGetOptions(easy, address, !(flags & kNoAutoRedirect), timeouts.connectMs);
     Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeouts.totalMs);
-    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     Curl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     Curl().easy_setopt(easy, CURLOPT_USERAGENT, kBrowserAgent);
     // In-memory cookies only, so that a cookie set on the way through a redirect goes along.

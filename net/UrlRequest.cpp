@@ -27,16 +27,8 @@ bool UrlRequest::Open(const std::string& url, const RequestSettings& settings) {
     m_bufferLimit = kMinBufferLimit;
 
     CURL* easy = m_transfer.Easy();
-    Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
-    Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
-    Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeouts.connectMs);
-    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    // WinINet follows redirects by itself.
+    SetWebGetOptions(easy, url, true, timeouts.connectMs);
     if (settings.direct) {
         // An empty proxy overrides the environment's http_proxy and friends.
         Curl().easy_setopt(easy, CURLOPT_PROXY, "");
