@@ -12,6 +12,7 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+count=0
 for corpus in "$root"/fuzz/corpus/*/; do
   name="$(basename "$corpus")"
   mkdir -p "$scratch/$name"
@@ -20,5 +21,6 @@ for corpus in "$root"/fuzz/corpus/*/; do
     -print_final_stats=0 "$scratch/$name" "$corpus" 2> "$scratch/$name.log" \
     || { tail -n 60 "$scratch/$name.log"; exit 1; }
   grep -E '^(#[0-9]+ *DONE|Done)' "$scratch/$name.log" | tail -n 1 || true
+  count=$((count + 1))
 done
-echo "fuzzing: every target ran ${seconds}s without a failure"
+echo "fuzz: $count passed, 0 failed"
