@@ -1,4 +1,5 @@
-// The header icons switch pages and keep every page as it was; the close button ends the loop.
+// The header icons switch pages and keep every page as it was; the header band moves the
+// frameless window; the close button ends the loop.
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "AppTestSupport.h"
 #include "app/layout/Pictures.h"
@@ -104,6 +106,24 @@ TEST_F(PageSwitchTest, OnlyTheHomeIconChangesItsLookOnHover) {
         EXPECT_EQ(picture(others[i]), before[i]) << others[i];
         EXPECT_EQ(picture("图形按钮6"), home);
     }
+}
+
+TEST_F(PageSwitchTest, DraggingTheHeaderBandMovesTheWindowAndTheContentDoesNot) {
+    MainWindow& window = OpenOffline();
+    QWindow* handle = window.windowHandle();
+    const QPoint start = window.pos();
+    // A point of the header band between the icons, then one on the white page below it.
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseMove(handle, QPoint(130, 80));
+    // The window has followed the pointer, which now stands over the grabbed point again.
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    EXPECT_EQ(window.pos(), start + QPoint(100, 50));
+
+    const QPoint moved = window.pos();
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, QPoint(30, 200));
+    QTest::mouseMove(handle, QPoint(130, 250));
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, QPoint(130, 250));
+    EXPECT_EQ(window.pos(), moved);
 }
 
 TEST_F(PageSwitchTest, CloseButtonClosesTheWindowAndEndsTheLoop) {
