@@ -11,6 +11,21 @@
 #include "app/toolkit/QtText.h"
 #include "app/toolkit/WindowToolkit.h"
 
+namespace {
+
+// A label shows a few lines at most, but lays out its whole text at every paint: a notice of
+// megabytes would freeze the window each time it is drawn. What it can show is kept.
+QString VisiblePart(QString text) {
+    constexpr qsizetype kMostShown = 4096;
+    if (text.size() <= kMostShown) return text;
+    qsizetype end = kMostShown;
+    if (text.at(end - 1).isHighSurrogate()) --end;  // never half a character
+    text.truncate(end);
+    return text;
+}
+
+}  // namespace
+
 QWidget* QtPageControls::Find(const char* name) const { return FindControl(m_window, name); }
 
 Text QtPageControls::Content(const char* editBox) {
@@ -81,7 +96,7 @@ void QtPageControls::SetCaption(const char* control, const Text& text) {
     if (!widget) return;
     const QSignalBlocker blocker(widget);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(ToQString(text));
+        label->setText(VisiblePart(ToQString(text)));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(ToQString(text));
     }

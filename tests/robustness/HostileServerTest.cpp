@@ -275,12 +275,21 @@ class NoticeHostileTest : public HostileServerTest {
     }
 };
 
-TEST_F(NoticeHostileTest, FiveMegabyteNoticeIsShownAndTheWindowStaysUsable) {
+TEST_F(NoticeHostileTest, FiveMegabyteNoticeShowsItsStartAndTheWindowStaysUsable) {
     const std::string notice(5u << 20, 'n');
     m_server.On("/qelvo/zhuangtai.txt", Ok(notice, "text/plain"));
     qint64 ms = 0;
-    EXPECT_EQ(OpenAndReadNotice(&ms).size(), static_cast<qsizetype>(notice.size()));
+    const QString shown = OpenAndReadNotice(&ms);
     EXPECT_LT(ms, 10000);
+    // The label holds far more than its 192 x 48 pixels can show, but not megabytes to lay out
+    // at every paint.
+    EXPECT_GE(shown.size(), 1000);
+    EXPECT_LE(shown.size(), 4096);
+    EXPECT_TRUE(QString::fromStdString(notice).startsWith(shown));
+    QElapsedTimer paint;
+    paint.start();
+    (void)m_window->grab();
+    EXPECT_LT(paint.elapsed(), 1000) << "drawing the home page must not stall on the notice";
     Click(m_window.get(), "图形按钮7");
     EXPECT_EQ(apptest::CurrentPage(m_window.get()), 1);
 }
