@@ -25,10 +25,10 @@ CURLMsg* NoMultiInfoRead(CURLM*, int*) { return nullptr; }
 curl_slist* NoSlistAppend(curl_slist*, const char*) { return nullptr; }
 void NoSlistFreeAll(curl_slist*) {}
 
-constexpr CurlApi kNoCurl{
-    NoGlobalInit, NoGlobalCleanup, NoEasyInit,     NoEasyCleanup,  NoEasySetopt,  NoEasyGetinfo,
-    NoEasyPause,  NoMultiInit,     NoMultiCleanup, NoMultiHandle,  NoMultiHandle, NoMultiPerform,
-    NoMultiPoll,  NoMultiInfoRead, NoSlistAppend,  NoSlistFreeAll, false};
+constexpr CurlApi kNoCurl{NoGlobalInit,   NoGlobalCleanup, NoEasyInit,    NoEasyCleanup,
+                          NoEasySetopt,   NoEasyGetinfo,   NoEasyPause,   NoMultiInit,
+                          NoMultiCleanup, NoMultiHandle,   NoMultiHandle, NoMultiPerform,
+                          NoMultiPoll,    NoMultiInfoRead, NoSlistAppend, NoSlistFreeAll};
 
 struct LibraryCloser {
     void operator()(void* library) const { dlclose(library); }
@@ -68,7 +68,6 @@ class CurlLibrary {
                               Resolve(l, "curl_slist_append", api.slist_append) &&
                               Resolve(l, "curl_slist_free_all", api.slist_free_all);
         if (!complete) return;
-        api.loaded = true;
         m_library = std::move(library);
         m_api = api;
     }

@@ -31,7 +31,6 @@ struct CurlApi {
     decltype(&curl_multi_info_read) multi_info_read;
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
-    bool loaded;  // false: the stand-ins above
 };
 
 // Loads libcurl once per process (thread-safe) and returns its table.
