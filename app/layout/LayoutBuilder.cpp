@@ -51,19 +51,17 @@ QWidget* MakeEdit(const ControlSpec& spec, QWidget* parent) {
     edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ApplyTextColours(edit, spec.look | kWhiteBackground);
     if (spec.look & kBorderThin) {
         edit->setFrameStyle(QFrame::Box | QFrame::Plain);
         edit->setLineWidth(1);
-    } else if (spec.look & kBorderSunken) {
-        edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        edit->setLineWidth(2);
-    }
-    ApplyTextColours(edit, spec.look | kWhiteBackground);
-    if (spec.look & kBorderThin) {
         // A plain frame is drawn in the window-text colour.
         QPalette palette = edit->palette();
         palette.setColor(QPalette::WindowText, QColor(122, 122, 122));
         edit->setPalette(palette);
+    } else if (spec.look & kBorderSunken) {
+        edit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        edit->setLineWidth(2);
     }
     return edit;
 }
