@@ -110,10 +110,10 @@ struct MeipaiFault {
     bool stalls;      // the fetch waits for a time-out, painting meanwhile
 };
 
-std::string Head(int status, const std::vector<std::string>& lines, std::size_t length) {
-    std::string head = "HTTP/1.1 " + std::to_string(status) + " X\r\n";
-    for (const auto& line : lines) head += line + "\r\n";
-    return head + "Content-Length: " + std::to_string(length) + "\r\n\r\n";
+// The head of an answer that announces length bytes of body, whatever is sent after it.
+std::string Head(int status, std::vector<std::string> lines, std::size_t length) {
+    lines.push_back("Content-Length: " + std::to_string(length));
+    return Response(status, lines, "");
 }
 
 std::vector<MeipaiFault> MeipaiFaults() {
