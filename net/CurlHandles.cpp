@@ -109,6 +109,8 @@ void SetWebGetOptions(CURL* easy, const std::string& url, bool followRedirects, 
     Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
     Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (const std::string ca = CurrentTrustedCaFile(); !ca.empty())
+        Curl().easy_setopt(easy, CURLOPT_CAINFO, ca.c_str());
 }
 
 void AppendHeader(SlistPtr& list, const char* line) {

@@ -12,6 +12,7 @@ std::mutex g_mutex;
 std::function<void()> g_waitHook;
 HttpTimeouts g_httpTimeouts;
 WinInetTimeouts g_winInetTimeouts;
+std::string g_trustedCaFile;
 std::atomic<bool> g_cancelled{false};
 
 }  // namespace
@@ -49,6 +50,16 @@ void SetWinInetTimeouts(const WinInetTimeouts& timeouts) {
 WinInetTimeouts CurrentWinInetTimeouts() {
     std::lock_guard lock(g_mutex);
     return g_winInetTimeouts;
+}
+
+void SetTrustedCaFile(std::string path) {
+    std::lock_guard lock(g_mutex);
+    g_trustedCaFile = std::move(path);
+}
+
+std::string CurrentTrustedCaFile() {
+    std::lock_guard lock(g_mutex);
+    return g_trustedCaFile;
 }
 
 void CancelAllTransfers() { g_cancelled.store(true); }

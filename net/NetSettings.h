@@ -2,6 +2,7 @@
 // Process-wide knobs of the network layer: the wait hook, time-outs and cancellation.
 
 #include <functional>
+#include <string>
 
 struct HttpTimeouts {
     long connectMs = 10'000;   // connect phase of one request
@@ -23,6 +24,11 @@ void SetHttpTimeouts(const HttpTimeouts& timeouts);
 HttpTimeouts CurrentHttpTimeouts();
 void SetWinInetTimeouts(const WinInetTimeouts& timeouts);
 WinInetTimeouts CurrentWinInetTimeouts();
+
+// A PEM file of certificate authorities to trust in place of the system's store; empty (the
+// default): the system's store. Tests and benchmarks point it at their local server's certificate.
+void SetTrustedCaFile(std::string path);
+std::string CurrentTrustedCaFile();
 
 // Ends every transfer under way and every later one at once with what it has (the program is
 // closing). ResetCancellation undoes it (tests).
