@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QStringList>
 #include <QtGlobal>
 
 #include "app/browser/BrowserEngine.h"
@@ -12,6 +13,22 @@ namespace {
 
 constexpr const char* kLibraryName = "qelvo_browser";
 
+// Installed, the library sits in its private folder at a fixed place relative to the program
+// (set by the build from the install layout); in the build tree it sits beside the program.
+bool LoadFromProgramFolder(QLibrary& library, QStringList& errors) {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString candidates[] = {
+        QDir::cleanPath(programFolder.filePath(QStringLiteral(QELVO_BROWSER_RELATIVE_DIR))),
+        programFolder.path(),
+    };
+    for (const QString& folder : candidates) {
+        library.setFileName(QDir(folder).filePath(kLibraryName));
+        if (library.load()) return true;
+        errors << library.errorString();
+    }
+    return false;
+}
+
 BrowserEngine* StartEngine() {
     if (QCoreApplication::instance() == nullptr) return nullptr;
     // Chromium refuses to run as root with its sandbox; the whole program would exit.
@@ -19,10 +36,11 @@ BrowserEngine* StartEngine() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     EnsureGlobalShareContext();
 
-    QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(kLibraryName));
     // Never unloaded: the engine and Chromium's threads live until the process ends.
-    if (!library.load()) {
-        qWarning("browser: cannot load the browser library: %s", qPrintable(library.errorString()));
+    QLibrary library;
+    QStringList errors;
+    if (!LoadFromProgramFolder(library, errors)) {
+        qWarning("browser: cannot load the browser library: %s", qPrintable(errors.join("; ")));
         return nullptr;
     }
     auto entry = reinterpret_cast<BrowserEngineEntry>(library.resolve("qelvo_browser_engine"));
