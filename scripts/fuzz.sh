@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${FUZZ_SECONDS:-20}"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --test
 bash "$root/scripts/build.sh" "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELVO_SANITIZE=ON -DQELVO_FUZZ=ON \
   -DQELVO_BUILD_APP=OFF -DQELVO_BUILD_TESTS=OFF -DQELVO_BUILD_BENCH=OFF

@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program, its tests and its benchmarks need (only the missing
-# ones; sudo when not root). The one list of packages for every other script.
+# Installs the missing Debian packages (sudo when not root); the one place that lists them.
+#   setup.sh         what building and running the program needs
+#   setup.sh --test  that, and what the tests, fuzzing, benchmarks, the install check and
+#                    redrawing the artwork add
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-webengine-dev libgl-dev
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-webengine-dev libgl-dev
   libcurl4-openssl-dev zlib1g-dev
+  # Chinese captions must render.
+  fonts-noto-cjk
+)
+TEST_PACKAGES=(
+  git
+  # app/assets/make_artwork.sh renders the SVG sources.
+  qt6-svg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-noto-cjk xvfb xauth
+  # A display and real X input for the benchmarks and the install check.
+  xvfb xauth x11-utils x11-apps xdotool python3 desktop-file-utils
 )
+
+case "${1:-}" in
+  "") ;;
+  --test) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  *) echo "usage: setup.sh [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,13 +3,16 @@
 # and UndefinedBehaviorSanitizer, and any report fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --test
 
 dir="$root/build"
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELVO_WERROR=ON)
+# Everything on, also in a build folder that run.sh configured for the program alone.
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQELVO_WERROR=ON -DQELVO_BUILD_APP=ON -DQELVO_BUILD_TESTS=ON
+  -DQELVO_BUILD_BENCH=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$root/build-asan"
-  options=(-DCMAKE_BUILD_TYPE=Debug -DQELVO_WERROR=ON -DQELVO_SANITIZE=ON -DQELVO_BUILD_BENCH=OFF)
+  options=(-DCMAKE_BUILD_TYPE=Debug -DQELVO_WERROR=ON -DQELVO_SANITIZE=ON -DQELVO_BUILD_APP=ON
+    -DQELVO_BUILD_TESTS=ON -DQELVO_BUILD_BENCH=OFF)
   export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:suppressions=$root/tests/asan.supp"
   export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
