@@ -59,6 +59,8 @@ size="$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print(
   "$prefix/share/icons/hicolor/$icon")"
 [ "$icon" = "./$size/apps/qelvo.png" ] || fail "icon of $size pixels installed as $icon"
 [ -x "$prefix/bin/qelvo" ] || fail "no program in bin/"
+library="$(grep '/qelvo/libqelvo_browser\.so$' "$build/install_manifest.txt")" \
+  || fail "no browser library installed into a qelvo/ folder"
 
 # Nothing may come from the build folder from here on.
 [ ! -e "$hidden" ] || fail "$hidden is left from an earlier run; move it back to $build"
@@ -124,8 +126,7 @@ click $((3 + 310 + 28)) $((61 + 108 + 16))   # 按钮6 下载
 saved="$home/Downloads/clip.mp4"
 wait_for 60 cmp -s "$saved" "$work/site/clip.mp4" \
   || fail "clip.mp4 did not arrive whole in the Downloads folder within 60 s"
-grep -q "$prefix/lib/qelvo/libqelvo_browser.so" "/proc/$qelvo_pid/maps" \
-  || fail "the browser library was not loaded from the installed lib/qelvo/"
+grep -q "$library" "/proc/$qelvo_pid/maps" || fail "the browser library was not loaded from $library"
 
 click 414 11                 # 图形按钮1 closes the window and ends the program
 # Gone, or a zombie waiting for us to read its status.
