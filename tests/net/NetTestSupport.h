@@ -15,6 +15,7 @@ class NetTest : public ::testing::Test {
         SetWaitHook(nullptr);
         SetHttpTimeouts(HttpTimeouts{});
         SetWinInetTimeouts(WinInetTimeouts{});
+        SetBodyBounds(BodyBounds{});
         ResetCancellation();
     }
 };
