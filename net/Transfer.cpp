@@ -14,6 +14,32 @@ constexpr int kPollMs = 30;
 // Read-ahead held for a reader: one read's worth, at least one curl write chunk.
 constexpr std::size_t kMinHoldLimit = CURL_MAX_WRITE_SIZE;
 
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+// libcurl percent-encodes bytes of 0x80 and above in a path (never in a query). For a request
+// whose own answer is wanted the path goes out raw instead, as the caller wrote it; a followed
+// request keeps libcurl's form, since a fixed target would be sent to every hop.
+std::string RawTargetOf(const std::string& address) {
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    char* path = nullptr;
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(url.get(), CURLUPART_PATH, &path, 0) != CURLUE_OK)
+        return {};
+    std::string target = path;
+    curl_free(path);
+    const bool raw = std::any_of(target.begin(), target.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (!raw) return {};
+    char* query = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_QUERY, &query, 0) == CURLUE_OK) {
+        target.append("?").append(query);
+        curl_free(query);
+    }
+    return target;
+}
+
 }  // namespace
 
 Transfer::Transfer(const TransferOptions& options)
@@ -47,6 +73,10 @@ void Transfer::Configure(const TransferOptions& options) {
     // "Location: " as servers write it over HTTP/1.1.
     curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
+    if (!options.followRedirects) {
+        m_target = RawTargetOf(m_address);
+        if (!m_target.empty()) curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, m_target.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, options.connectMs);
     if (options.totalMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, options.totalMs);

@@ -68,6 +68,7 @@ class Transfer {
     MultiPtr m_multi;
     SlistPtr m_headerList;
     std::string m_address;
+    std::string m_target;  // the request line's target when libcurl's own form will not do
     bool m_added = false;
     bool m_done = false;
     CURLcode m_result = CURLE_FAILED_INIT;

@@ -16,6 +16,7 @@ class NetTest : public ::testing::Test {
         SetHttpTimeouts(HttpTimeouts{});
         SetWinInetTimeouts(WinInetTimeouts{});
         SetBodyBounds(BodyBounds{});
+        SetTrustedCaFile("");
         ResetCancellation();
     }
 };
