@@ -234,7 +234,8 @@ size_t Transfer::OnHeader(char* data, size_t size, size_t count, void* user) {
         const int status = headers.Status();
         const bool interim = status >= 100 && status < 200;
         const bool followed = self->m_followRedirects && status >= 300 && status < 400 &&
-                              status != 304 && headers.HasLocation();
+                              status != 304 && status != 305 && status != 306 &&
+                              headers.HasLocation();
         if (!interim && !followed) self->m_headersDone = true;
         // A new answer of a followed redirect starts its body afresh.
         if (!self->m_headersDone) {
