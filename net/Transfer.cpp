@@ -17,26 +17,31 @@ constexpr std::size_t kMinHoldLimit = CURL_MAX_WRITE_SIZE;
 struct UrlDeleter {
     void operator()(CURLU* url) const { curl_url_cleanup(url); }
 };
+struct CurlFree {
+    void operator()(char* text) const { curl_free(text); }
+};
+using CurlText = std::unique_ptr<char, CurlFree>;
+
+CurlText UrlPart(CURLU* url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK) return nullptr;
+    return CurlText(text);
+}
 
 // libcurl percent-encodes bytes of 0x80 and above in a path (never in a query). For a request
 // whose own answer is wanted the path goes out raw instead, as the caller wrote it; a followed
 // request keeps libcurl's form, since a fixed target would be sent to every hop.
 std::string RawTargetOf(const std::string& address) {
     std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-    char* path = nullptr;
-    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(url.get(), CURLUPART_PATH, &path, 0) != CURLUE_OK)
-        return {};
-    std::string target = path;
-    curl_free(path);
+    if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return {};
+    const CurlText path = UrlPart(url.get(), CURLUPART_PATH);
+    if (!path) return {};
+    std::string target = path.get();
     const bool raw = std::any_of(target.begin(), target.end(),
                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if (!raw) return {};
-    char* query = nullptr;
-    if (curl_url_get(url.get(), CURLUPART_QUERY, &query, 0) == CURLUE_OK) {
-        target.append("?").append(query);
-        curl_free(query);
-    }
+    if (const CurlText query = UrlPart(url.get(), CURLUPART_QUERY))
+        target.append("?").append(query.get());
     return target;
 }
 
