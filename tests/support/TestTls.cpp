@@ -5,6 +5,7 @@
 #include <openssl/x509v3.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -53,6 +54,9 @@ int SelectAlpn(SSL*, const unsigned char** out, unsigned char* outLength, const 
 }  // namespace
 
 TestTls::TestTls() {
+    // OpenSSL writes with write(), not send(MSG_NOSIGNAL): a client that has gone away must end
+    // that write with an error, not end the test program.
+    std::signal(SIGPIPE, SIG_IGN);
     std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_EC_gen("P-256"));
     Check(key != nullptr, "key");
     std::unique_ptr<X509, CertDeleter> cert(X509_new());
