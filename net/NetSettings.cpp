@@ -12,6 +12,7 @@ std::mutex g_mutex;
 std::function<void()> g_waitHook;
 HttpTimeouts g_httpTimeouts;
 WinInetTimeouts g_winInetTimeouts;
+BodyBounds g_bodyBounds;
 std::string g_trustedCaFile;
 std::atomic<bool> g_cancelled{false};
 
@@ -50,6 +51,16 @@ void SetWinInetTimeouts(const WinInetTimeouts& timeouts) {
 WinInetTimeouts CurrentWinInetTimeouts() {
     std::lock_guard lock(g_mutex);
     return g_winInetTimeouts;
+}
+
+void SetBodyBounds(const BodyBounds& bounds) {
+    std::lock_guard lock(g_mutex);
+    g_bodyBounds = bounds;
+}
+
+BodyBounds CurrentBodyBounds() {
+    std::lock_guard lock(g_mutex);
+    return g_bodyBounds;
 }
 
 void SetTrustedCaFile(std::string path) {

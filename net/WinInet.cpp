@@ -1,112 +1,94 @@
 #include "net/WinInet.h"
 
-#include <cstring>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 
-#include "net/CurlHandles.h"
 #include "net/NetSettings.h"
-#include "net/UrlRequest.h"
+#include "net/Transfer.h"
 
 using namespace net_detail;
 
 namespace {
 
-constexpr DWORD kOpenTypeProxy = 3;  // INTERNET_OPEN_TYPE_PROXY: the named proxy
-
-// What InternetOpenA hands out. Requests copy what they need of it, so the session may be
-// closed while one of its requests is still open.
-struct Session : HandleObject {
-    RequestSettings settings;
+// What InternetOpenA hands out. A request copies what it needs, so the session may be closed
+// while one of its requests is still open.
+struct Session {
+    std::string agent;
+    bool direct = true;
 };
 
-// Handles are the addresses of live objects; anything not in the registry is no handle.
-// shared_ptr keeps an object alive while one of our calls is inside it, even if the wait hook
-// closes its handle meanwhile.
-struct Registry {
-    std::mutex mutex;
-    std::map<HINTERNET, std::shared_ptr<HandleObject>> objects;
+// The open handles and their owners. A handle is the address of a live object; anything not
+// here is no handle, so a NULL, stale or wrong-kind handle fails harmlessly. Closing a handle
+// destroys its object, and with it the transfer and every curl handle it holds. All calls come
+// from the one user-interface thread.
+struct OpenHandles {
+    std::map<HINTERNET, std::unique_ptr<Session>> sessions;
+    std::map<HINTERNET, std::unique_ptr<Transfer>> requests;
 };
 
-Registry& Handles() {
+OpenHandles& Handles() {
     // libcurl is set up first, so that handles left open at exit go before its clean-up.
     EnsureCurlGlobal();
-    static Registry registry;
-    return registry;
-}
-
-HINTERNET Register(std::shared_ptr<HandleObject> object) {
-    HINTERNET handle = object.get();
-    Registry& registry = Handles();
-    std::lock_guard lock(registry.mutex);
-    registry.objects.emplace(handle, std::move(object));
-    return handle;
+    static OpenHandles handles;
+    return handles;
 }
 
 template <typename T>
-std::shared_ptr<T> Find(HINTERNET handle) {
-    if (!handle) return nullptr;
-    Registry& registry = Handles();
-    std::lock_guard lock(registry.mutex);
-    const auto found = registry.objects.find(handle);
-    if (found == registry.objects.end()) return nullptr;
-    return std::dynamic_pointer_cast<T>(found->second);
-}
-
-std::string ExtraHeaders(const char* headers, DWORD headersLength) {
-    if (!headers || headersLength == 0) return {};
-    if (headersLength == static_cast<DWORD>(-1)) return headers;
-    return std::string(headers, strnlen(headers, headersLength));
+T* Find(std::map<HINTERNET, std::unique_ptr<T>>& owners, HINTERNET handle) {
+    const auto found = owners.find(handle);
+    return found == owners.end() ? nullptr : found->second.get();
 }
 
 }  // namespace
 
 HINTERNET InternetOpenA(const char* agent, DWORD accessType, const char* proxy,
                         const char* proxyBypass, DWORD flags) {
+    static_cast<void>(proxy);
     static_cast<void>(proxyBypass);
     static_cast<void>(flags);
-    auto session = std::make_shared<Session>();
-    session->settings.agent = agent ? agent : "";
-    session->settings.direct = accessType == INTERNET_OPEN_TYPE_DIRECT;
-    if (accessType == kOpenTypeProxy && proxy) session->settings.proxy = proxy;
-    return Register(std::move(session));
+    auto session = std::make_unique<Session>();
+    session->agent = agent ? agent : "";
+    session->direct = accessType == INTERNET_OPEN_TYPE_DIRECT;
+    HINTERNET handle = session.get();
+    Handles().sessions.emplace(handle, std::move(session));
+    return handle;
 }
 
 HINTERNET InternetOpenUrlA(HINTERNET internet, const char* url, const char* headers,
                            DWORD headersLength, DWORD flags, std::uintptr_t context) {
+    static_cast<void>(headers);
+    static_cast<void>(headersLength);
     static_cast<void>(context);
-    const auto session = Find<Session>(internet);
+    const Session* session = Find(Handles().sessions, internet);
     if (!session || !url || !*url) return nullptr;
-    RequestSettings settings = session->settings;
-    settings.reload = (flags & INTERNET_FLAG_RELOAD) != 0;
-    settings.extraHeaders = ExtraHeaders(headers, headersLength);
-    auto request = std::make_shared<UrlRequest>();
-    if (!request->Open(url, settings)) return nullptr;
-    return Register(std::move(request));
+    const WinInetTimeouts timeouts = CurrentWinInetTimeouts();
+    TransferOptions options;
+    options.address = url;
+    options.agent = session->agent;
+    options.direct = session->direct;
+    options.reload = (flags & INTERNET_FLAG_RELOAD) != 0;
+    options.bodyBound = CurrentBodyBounds().noticeBytes;
+    options.failPastBound = false;
+    options.connectMs = timeouts.connectMs;
+    auto request = std::make_unique<Transfer>(options);
+    if (!request->RunToHeaders(timeouts.connectMs)) return nullptr;
+    HINTERNET handle = request.get();
+    Handles().requests.emplace(handle, std::move(request));
+    return handle;
 }
 
 BOOL InternetReadFile(HINTERNET request, void* buffer, DWORD bytesToRead, DWORD* bytesRead) {
     if (bytesRead) *bytesRead = 0;
-    const auto found = Find<UrlRequest>(request);
-    if (!found || (!buffer && bytesToRead > 0)) return 0;
-    const DWORD count = found->Read(static_cast<unsigned char*>(buffer), bytesToRead);
-    if (bytesRead) *bytesRead = count;
-    return found->Failed() && count == 0 ? 0 : 1;
+    Transfer* transfer = Find(Handles().requests, request);
+    if (!transfer || (!buffer && bytesToRead > 0)) return 0;
+    const std::size_t count = transfer->Read(static_cast<unsigned char*>(buffer), bytesToRead,
+                                             CurrentWinInetTimeouts().stallMs);
+    if (bytesRead) *bytesRead = static_cast<DWORD>(count);
+    return 1;
 }
 
 BOOL InternetCloseHandle(HINTERNET handle) {
-    if (!handle) return 0;
-    std::shared_ptr<HandleObject> closing;
-    {
-        Registry& registry = Handles();
-        std::lock_guard lock(registry.mutex);
-        const auto found = registry.objects.find(handle);
-        if (found == registry.objects.end()) return 0;
-        closing = std::move(found->second);
-        registry.objects.erase(found);
-    }
-    // The object goes here, outside the lock, unless a call is still inside it.
-    return 1;
+    OpenHandles& handles = Handles();
+    return handles.requests.erase(handle) + handles.sessions.erase(handle) > 0 ? 1 : 0;
 }

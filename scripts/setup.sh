@@ -16,6 +16,8 @@ TEST_PACKAGES=(
   git
   # app/assets/make_artwork.sh renders the SVG sources.
   qt6-svg-dev
+  # The TLS test servers.
+  libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   # A display and real X input for the benchmarks and the install check.

@@ -134,3 +134,124 @@ TEST_F(HttpServices, CancellationEndsARequestAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpServices, HeaderLinesComeAsNameColonBlankValue) {
+    const struct {
+        const char* name;
+        std::string line;  // as the server sends it
+        std::string expected;
+    } cases[] = {
+        {"no blank", "Location:http://m.example/a.mp4", "\r\nLocation: http://m.example/a.mp4\r\n"},
+        {"a tab", "Location:\thttp://m.example/a.mp4", "\r\nLocation: http://m.example/a.mp4\r\n"},
+        {"several blanks", "Location:   http://m.example/a.mp4",
+         "\r\nLocation: http://m.example/a.mp4\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.On("/play", {Send(Response(302, {c.line}, ""))});
+        Text headers;
+        HttpRequest(m_server.Url("/play"), kNoAutoRedirect, &headers);
+        EXPECT_NE(headers.find(c.expected), Text::npos) << headers;
+    }
+}
+
+// Only the header block of an unfollowed answer is read, so it is complete, and handed back at
+// once, when its header section is, whatever its body then does.
+TEST_F(HttpServices, UnfollowedRedirectIsAnAnswerOnceItsHeadersAreIn) {
+    const std::string head =
+        "HTTP/1.1 302 Found\r\nLocation: http://m.example/a.mp4\r\nContent-Length: 100000\r\n\r\n";
+    const std::string chunkedHead =
+        "HTTP/1.1 302 Found\r\nLocation: http://m.example/a.mp4\r\n"
+        "Transfer-Encoding: chunked\r\n\r\n";
+    const struct {
+        const char* name;
+        Reply reply;
+    } cases[] = {
+        {"body cut", {Send(head + "part"), Close()}},
+        {"body stalls", {Send(head + "part"), Pause(20000)}},
+        {"body never ends",
+         {Send(chunkedHead), Stream("400\r\n" + std::string(1024, 'b') + "\r\n", 20000)}},
+        {"after an interim answer",
+         {Send("HTTP/1.1 100 Continue\r\n\r\n"), Pause(200), Send(head), Pause(20000)}},
+    };
+    SetHttpTimeouts({2000, 10000});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.On("/play", c.reply);
+        const Stopwatch watch;
+        Text headers;
+        HttpRequest(m_server.Url("/play"), kNoAutoRedirect, &headers);
+        EXPECT_EQ(headers.rfind("HTTP/1.1 302 Found\r\n", 0), 0u) << headers;
+        EXPECT_NE(headers.find("\r\nLocation: http://m.example/a.mp4\r\n"), Text::npos) << headers;
+        EXPECT_LT(watch.ElapsedMs(), 1500);
+    }
+    // A followed request still needs its whole body.
+    m_server.On("/cut", {Send(head + "part"), Close()});
+    Text headers = "stale";
+    EXPECT_EQ(HttpRequest(m_server.Url("/cut"), 0, &headers), "");
+    EXPECT_EQ(headers, "");
+}
+
+TEST_F(HttpServices, BlanksAndControlBytesAreEscapedAndOtherBytesGoOutRaw) {
+    const struct {
+        const char* name;
+        std::string target;    // as the caller writes it
+        std::string received;  // on the request line
+        std::string followed;  // on the request line of a request that follows redirects
+    } cases[] = {
+        {"blank in an id", "/servlet/playinfo?uid=S&vid=V 1&lid=",
+         "/servlet/playinfo?uid=S&vid=V%201&lid=", "/servlet/playinfo?uid=S&vid=V%201&lid="},
+        {"blank in a play address", "/play/a b.mp4?k=1 2", "/play/a%20b.mp4?k=1%202",
+         "/play/a%20b.mp4?k=1%202"},
+        {"a tab", "/play/a\tb", "/play/a%09b", "/play/a%09b"},
+        {"GBK bytes in a query", "/q?vid=\xD6\xD0 \xCE\xC4", "/q?vid=\xD6\xD0%20\xCE\xC4",
+         "/q?vid=\xD6\xD0%20\xCE\xC4"},
+        // libcurl itself escapes such a path when it follows redirects.
+        {"GBK bytes in a path", "/play/\xD6\xD0.mp4?t=\xCE\xC4", "/play/\xD6\xD0.mp4?t=\xCE\xC4",
+         "/play/%d6%d0.mp4?t=\xCE\xC4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.ClearRequests();
+        for (const std::string& line : {c.received, c.followed})
+            m_server.On(line.substr(0, line.find('?')), Ok("x"));
+        Text headers;
+        HttpRequest(m_server.Url(c.target), kNoAutoRedirect, &headers);
+        EXPECT_EQ(headers.rfind("HTTP/1.1 200 ", 0), 0u) << headers;
+        HttpGetBytes(m_server.Url(c.target));
+        const auto requests = m_server.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[0].raw.rfind("GET " + c.received + " HTTP/1.1\r\n", 0), 0u)
+            << requests[0].raw;
+        EXPECT_EQ(requests[1].raw.rfind("GET " + c.followed + " HTTP/1.1\r\n", 0), 0u)
+            << requests[1].raw;
+    }
+}
+
+TEST_F(HttpServices, SecondRequestReusesTheConnectionButNotItsCookies) {
+    const auto answer = [](const std::string& extra, const std::string& body) {
+        return Reply{Send("HTTP/1.1 200 OK\r\n" + extra +
+                          "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body),
+                     KeepOpen()};
+    };
+    m_server.On("/one", answer("Set-Cookie: session=one; Path=/\r\n", "first"));
+    m_server.On("/two", answer("", "second"));
+    // Within one request a cookie goes along its redirects.
+    m_server.On("/hop", {Send("HTTP/1.1 302 Found\r\nSet-Cookie: hop=1; Path=/\r\n"
+                              "Location: /two\r\nContent-Length: 0\r\n\r\n"),
+                         KeepOpen()});
+    EXPECT_EQ(HttpGetBytes(m_server.Url("/one")), B("first"));
+    EXPECT_EQ(HttpRequest(m_server.Url("/two")), "second");
+    EXPECT_EQ(ReadUrlBytes(m_server.Url("/hop")), B("second"));
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(m_server.ConnectionsAccepted(), 1);
+    for (const Request& request : requests) EXPECT_EQ(request.connection, 1) << request.raw;
+    EXPECT_FALSE(requests[1].HasHeader("cookie")) << requests[1].raw;
+    EXPECT_FALSE(requests[2].HasHeader("cookie")) << requests[2].raw;
+    EXPECT_EQ(requests[3].headers.count("cookie") ? requests[3].headers.at("cookie") : "", "hop=1");
+}
+
+}  // namespace

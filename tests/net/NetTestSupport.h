@@ -15,6 +15,8 @@ class NetTest : public ::testing::Test {
         SetWaitHook(nullptr);
         SetHttpTimeouts(HttpTimeouts{});
         SetWinInetTimeouts(WinInetTimeouts{});
+        SetBodyBounds(BodyBounds{});
+        SetTrustedCaFile("");
         ResetCancellation();
     }
 };

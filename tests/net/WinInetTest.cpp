@@ -60,6 +60,7 @@ TEST_F(WinInet, RequestOutlivesItsInternetHandle) {
 TEST_F(WinInet, LargeBodyReadSlowlyComesThroughWhole) {
     // Far more than the read-ahead, so the transfer has to pause and resume many times.
     const std::string body = PatternBody(3'000'000);
+    SetBodyBounds({BodyBounds{}.pageBytes, 4u << 20});
     m_server.On("/big", Ok(body, "application/octet-stream"));
     HINTERNET internet = InternetOpenA("", INTERNET_OPEN_TYPE_DIRECT, "", "", 0);
     HINTERNET request = InternetOpenUrlA(internet, m_server.Url("/big").c_str(), "", 0, 0, 0);

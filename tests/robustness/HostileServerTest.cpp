@@ -136,6 +136,12 @@ std::vector<MeipaiFault> MeipaiFaults() {
                        "<div data-video=\"http://v.example/big.mp4\">");
          },
          "http://v.example/big.mp4", false},
+        {"an endless page past the size bound",
+         [] {
+             return Reply{Send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"),
+                          Stream("4000\r\n" + std::string(0x4000, 'x') + "\r\n", 30000)};
+         },
+         "", false},
         {"an endless redirect loop", [] { return Redirect(302, "/fault"); }, "", false},
         {"a 1 MB header block",
          [body] {
@@ -245,6 +251,49 @@ TEST_F(ChangbaHostileTest, StalledPlayAddressOnAServerClickFailsAndTheNextClickW
     EXPECT_LT(run.ms, kHttp.totalMs + 3000);
     Click(m_window.get(), "单选框1");
     EXPECT_EQ(Result(), QStringLiteral("http://media.example/one.mp4"));
+}
+
+// The play address is asked for its Location only, so a redirect whose body misbehaves still
+// resolves at once.
+TEST_F(ChangbaHostileTest, RedirectWhoseBodyIsCutStallsOrNeverEndsResolvesAtOnce) {
+    const std::string head =
+        "HTTP/1.1 302 Found\r\nLocation: http://media.example/q.mp4\r\nContent-Length: "
+        "9000\r\n\r\n";
+    const struct {
+        const char* name;
+        Reply reply;
+    } cases[] = {
+        {"cut", {Send(head + "part"), Close()}},
+        {"stalls", {Send(head + "part"), Pause(30000)}},
+        {"never ends",
+         {Send("HTTP/1.1 302 Found\r\nLocation: http://media.example/q.mp4\r\n"
+               "Transfer-Encoding: chunked\r\n\r\n"),
+          Stream("400\r\n" + std::string(0x400, 'b') + "\r\n", 30000)}},
+    };
+    m_server.On("/servlet/playinfo", Ok(Answer(1)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.On("/play/0/1", c.reply);
+        Type("编辑框2", "old result");
+        const Run run = ClickAndMeasure("按钮1");
+        EXPECT_EQ(Result(), QStringLiteral("http://media.example/q.mp4"));
+        EXPECT_LT(run.ms, kHttp.totalMs / 2);
+    }
+}
+
+TEST_F(ChangbaHostileTest, BlanksInAnIdAndInAPlayAddressReachTheServerEscaped) {
+    m_server.On("/s/share",
+                Ok("<p class=\"pcsong_photos\"><div><script src=\"http://p.example/x.js?"
+                   "vid=V 1&siteid=S&playerid=P&y=1\"></script></div>"));
+    m_server.On("/servlet/playinfo",
+                Ok("<v desp=\"q\" playurl=\"" + m_server.Url("/play/a b") + "\"/>"));
+    m_server.On("/play/a%20b", Redirect(302, "http://media.example/ab.mp4"));
+    Click(m_window.get(), "按钮1");
+    EXPECT_EQ(Result(), QStringLiteral("http://media.example/ab.mp4"));
+    const auto info = m_server.RequestsFor("/servlet/playinfo");
+    ASSERT_EQ(info.size(), 1u);
+    EXPECT_NE(info[0].target.find("vid=V%201&"), std::string::npos) << info[0].target;
+    EXPECT_EQ(m_server.RequestsFor("/play/a%20b").size(), 1u);
 }
 
 TEST_F(ChangbaHostileTest, StalledPlayInfoAnswerKeepsTheButtonDisabledThenEnablesIt) {

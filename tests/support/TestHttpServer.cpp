@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "support/TestTls.h"
+
 namespace testsupport {
 
 namespace {
@@ -66,31 +68,68 @@ Request ParseRequest(const std::string& raw) {
     return request;
 }
 
-// Reads up to the empty line that ends the request head; a body (none of our clients send one)
-// is not read. Gives up after a few seconds so a silent client cannot hold the server.
-bool ReadRequestHead(int fd, std::string& head) {
-    char buffer[4096];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (head.find("\r\n\r\n") == std::string::npos) {
-        pollfd p{fd, POLLIN, 0};
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        if (poll(&p, 1, 100) <= 0) continue;
-        const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) return false;
-        head.append(buffer, static_cast<std::size_t>(n));
-    }
-    head.resize(head.find("\r\n\r\n") + 4);
-    return true;
-}
+// One connection, plain or TLS. Reads wait in short polls so that a shut-down socket (the server
+// stopping) ends them.
+class Channel {
+  public:
+    Channel(int fd, SSL* ssl) : m_fd(fd), m_ssl(ssl) {}
 
-bool SendAll(int fd, const std::string& data) {
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        sent += static_cast<std::size_t>(n);
+    // Up to size bytes; 0 when the peer went away, failed or stayed silent past the deadline.
+    std::size_t Receive(char* data, std::size_t size,
+                        std::chrono::steady_clock::time_point deadline) {
+        while (m_ssl == nullptr || SSL_pending(m_ssl) == 0) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (std::chrono::steady_clock::now() > deadline) return 0;
+            if (poll(&p, 1, 100) > 0) break;
+        }
+        if (m_ssl) {
+            const int n = SSL_read(m_ssl, data, static_cast<int>(size));
+            return n > 0 ? static_cast<std::size_t>(n) : 0;
+        }
+        const ssize_t n = recv(m_fd, data, size, 0);
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
     }
-    return true;
+
+    bool SendAll(const std::string& data) {
+        std::size_t sent = 0;
+        while (sent < data.size()) {
+            const std::size_t left = data.size() - sent;
+            const ssize_t n = m_ssl ? SSL_write(m_ssl, data.data() + sent, static_cast<int>(left))
+                                    : send(m_fd, data.data() + sent, left, MSG_NOSIGNAL);
+            if (n <= 0) return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    // Reads up to the empty line that ends the next request head; bytes after it are kept for
+    // the request after. A body (none of our clients send one) is not read. Gives up after a
+    // few seconds so a silent client cannot hold the server.
+    bool ReadRequestHead(std::string& head) {
+        char buffer[4096];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_pending.find("\r\n\r\n") == std::string::npos) {
+            const std::size_t n = Receive(buffer, sizeof buffer, deadline);
+            if (n == 0) return false;
+            m_pending.append(buffer, n);
+        }
+        const std::size_t end = m_pending.find("\r\n\r\n") + 4;
+        head = m_pending.substr(0, end);
+        m_pending.erase(0, end);
+        return true;
+    }
+
+  private:
+    int m_fd;
+    SSL* m_ssl;
+    std::string m_pending;
+};
+
+std::string AgreedProtocol(SSL* ssl) {
+    const unsigned char* protocol = nullptr;
+    unsigned length = 0;
+    if (ssl) SSL_get0_alpn_selected(ssl, &protocol, &length);
+    return protocol ? std::string(reinterpret_cast<const char*>(protocol), length) : "";
 }
 
 }  // namespace
@@ -98,6 +137,8 @@ bool SendAll(int fd, const std::string& data) {
 Step Send(std::string bytes) { return Step{Step::Kind::Send, std::move(bytes), 0}; }
 Step Pause(int ms) { return Step{Step::Kind::Pause, {}, ms}; }
 Step Close() { return Step{Step::Kind::Close, {}, 0}; }
+Step Stream(std::string data, int ms) { return Step{Step::Kind::Stream, std::move(data), ms}; }
+Step KeepOpen() { return Step{Step::Kind::KeepOpen, {}, 0}; }
 
 std::string Response(int status, const std::vector<std::string>& headerLines,
                      const std::string& body, bool withLength) {
@@ -120,7 +161,8 @@ Reply Redirect(int status, const std::string& location) {
     return {Send(Response(status, {"Location: " + location}, ""))};
 }
 
-TestHttpServer::TestHttpServer() {
+TestHttpServer::TestHttpServer(Transport transport) {
+    if (transport == Transport::Tls) m_tls = std::make_unique<TestTls>();
     m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0) throw std::runtime_error("socket");
     const int yes = 1;
@@ -149,7 +191,14 @@ TestHttpServer::~TestHttpServer() {
 }
 
 std::string TestHttpServer::Url(const std::string& target) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + target;
+    return (m_tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(m_port) + target;
+}
+
+std::string TestHttpServer::CaFile() const { return m_tls ? m_tls->CaFile() : ""; }
+
+int TestHttpServer::ConnectionsAccepted() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_accepted;
 }
 
 void TestHttpServer::On(const std::string& path, Reply reply) {
@@ -195,14 +244,30 @@ void TestHttpServer::AcceptLoop() {
             return;
         }
         m_connectionFds.push_back(fd);
-        m_connections.emplace_back([this, fd] { Serve(fd); });
+        const int connection = ++m_accepted;
+        m_connections.emplace_back([this, fd, connection] { Serve(fd, connection); });
     }
 }
 
-void TestHttpServer::Serve(int fd) {
+bool TestHttpServer::Stopping() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stopping;
+}
+
+void TestHttpServer::Serve(int fd, int connection) {
+    SslPtr ssl;
+    if (m_tls) {
+        ssl.reset(SSL_new(m_tls->Context()));
+        if (ssl) SSL_set_fd(ssl.get(), fd);
+    }
+    const bool ready = !m_tls || (ssl && SSL_accept(ssl.get()) == 1);
+    Channel channel(fd, ssl.get());
     std::string head;
-    if (ReadRequestHead(fd, head)) {
-        const Request request = ParseRequest(head);
+    bool keepOpen = ready;
+    while (keepOpen && channel.ReadRequestHead(head)) {
+        Request request = ParseRequest(head);
+        request.connection = connection;
+        request.alpn = AgreedProtocol(ssl.get());
         std::function<Reply(const Request&)> handler;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -211,22 +276,32 @@ void TestHttpServer::Serve(int fd) {
             if (it != m_handlers.end()) handler = it->second;
         }
         const Reply reply = handler ? handler(request) : Reply{Send(Response(404, {}, ""))};
+        keepOpen = false;
         for (const Step& step : reply) {
             if (step.kind == Step::Kind::Close) break;
-            if (step.kind == Step::Kind::Pause) {
-                // Sleeps in small slices so that the destructor is not held up.
-                for (int waited = 0; waited < step.ms; waited += 10) {
-                    {
-                        std::lock_guard<std::mutex> lock(m_mutex);
-                        if (m_stopping) break;
+            if (step.kind == Step::Kind::KeepOpen) {
+                keepOpen = true;
+                break;
+            }
+            if (step.kind == Step::Kind::Pause || step.kind == Step::Kind::Stream) {
+                // Works in small slices so that the destructor is not held up.
+                const auto end =
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(step.ms);
+                bool sending = true;
+                while (sending && !Stopping() && std::chrono::steady_clock::now() < end) {
+                    if (step.kind == Step::Kind::Stream) {
+                        sending = channel.SendAll(step.data);
+                    } else {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
                     }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 }
+                if (!sending) break;
                 continue;
             }
-            if (!SendAll(fd, step.data)) break;
+            if (!channel.SendAll(step.data)) break;
         }
     }
+    if (ssl) SSL_shutdown(ssl.get());
     std::lock_guard<std::mutex> lock(m_mutex);
     shutdown(fd, SHUT_RDWR);
     close(fd);
