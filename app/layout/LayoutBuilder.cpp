@@ -15,6 +15,7 @@
 #include "app/widgets/HyperlinkBox.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/PictureButton.h"
+#include "app/widgets/TextBox.h"
 #include "app/widgets/ThinLineEdit.h"
 
 namespace {
@@ -46,11 +47,8 @@ QWidget* MakeEdit(const ControlSpec& spec, QWidget* parent) {
         ApplyTextColours(edit, spec.look | kWhiteBackground);
         return edit;
     }
-    auto* edit = new QPlainTextEdit(Utf8(spec.caption), parent);
-    // Like a plain multi-line edit box: long addresses wrap anywhere, and no scroll bars.
-    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* edit = new TextBox((spec.look & kInputBox) ? TextBox::Role::Input : TextBox::Role::Result,
+                             Utf8(spec.caption), parent);
     ApplyTextColours(edit, spec.look | kWhiteBackground);
     if (spec.look & kBorderThin) {
         edit->setFrameStyle(QFrame::Box | QFrame::Plain);
