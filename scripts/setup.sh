@@ -9,7 +9,8 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-noto-cjk xvfb xauth
+  libxcb1-dev
+  fonts-noto-cjk xvfb xauth xdotool
 )
 
 missing=()

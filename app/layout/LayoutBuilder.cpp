@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include "app/toolkit/InputWhileDisabled.h"
 #include "app/widgets/BrowserControl.h"
 #include "app/widgets/HyperlinkBox.h"
 #include "app/widgets/PictureBox.h"
@@ -186,6 +187,7 @@ void BuildControls(QWidget* window, Layout layout) {
         QWidget* control = MakeControl(spec, parent);
         control->setObjectName(QString::fromUtf8(spec.name));
         control->setGeometry(spec.rect);
+        DropInputMadeWhileDisabled(control);
         built.insert(control->objectName(), control);
     }
 }
