@@ -37,6 +37,10 @@ class RealInputTest : public apptest::MainWindowTest {
         return *m_window;
     }
     QPoint Point(const char* name) { return ScreenPoint(Control<QWidget>(m_window.get(), name)); }
+    // Holds once the window is up and its notice read has begun.
+    std::function<bool()> NoticeAsked() {
+        return [this] { return !m_server.RequestsFor(kNoticePath).empty(); };
+    }
 };
 
 TEST_F(RealInputTest, AClickDuringTheNoticeRunsBeforeTheNextRead) {
@@ -52,7 +56,7 @@ TEST_F(RealInputTest, AClickDuringTheNoticeRunsBeforeTheNextRead) {
                          switchedDuringRead = finished.count() == 0;
                          noticeAtSwitch = Control<QLabel>(&window, "透明标签7")->text();
                      });
-    XUser user({{600, Point("图形按钮5")}});
+    XUser user(NoticeAsked(), {{500, Point("图形按钮5")}});
     window.show();
     ASSERT_TRUE(RunLoopUntil([&] { return finished.count() == 1 && user.Done(); }, 10000));
     EXPECT_TRUE(user.AllClicked());
@@ -73,7 +77,7 @@ TEST_F(RealInputTest, ACloseClickDuringANoticeThatEndsEmptyClosesTheWindowAtOnce
     QElapsedTimer sinceNoticeEnd;
     QObject::connect(&window, &MainWindow::createdHandlerFinished, &window,
                      [&] { sinceNoticeEnd.start(); });
-    XUser user({{700, Point("图形按钮1")}});
+    XUser user(NoticeAsked(), {{500, Point("图形按钮1")}});
     window.show();
     // One loop throughout: leaving a loop wakes the dispatcher, which would hide the fault.
     EXPECT_TRUE(RunLoopUntil([&] { return closed.count() == 1; }, 6000));
@@ -100,7 +104,9 @@ TEST_F(RealInputTest, ClicksOnTheGreyedFetchButtonStartNoSecondFetch) {
 
     // One click starts the fetch; two more on the greyed button and one on the 美拍 icon follow
     // while it waits.
-    XUser user({{0, getPoint}, {500, getPoint}, {700, getPoint}, {900, Point("图形按钮2")}});
+    ASSERT_TRUE(xinput::ClickAt(getPoint));
+    XUser user([this] { return m_server.RequestsFor("/s/song").size() == 1; },
+               {{200, getPoint}, {400, getPoint}, {600, Point("图形按钮2")}});
     ASSERT_TRUE(RunLoopUntil([&] { return user.Done() && get->isEnabled(); }, 8000));
     EXPECT_TRUE(user.AllClicked());
     // Whatever was held back has run by now.

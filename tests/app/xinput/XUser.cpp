@@ -21,8 +21,12 @@ bool ClickAt(QPoint point) {
     return std::system(command.c_str()) == 0;
 }
 
-XUser::XUser(std::vector<TimedClick> script)
-    : m_thread([this, script = std::move(script)] {
+XUser::XUser(std::function<bool()> startWhen, std::vector<TimedClick> script)
+    : m_thread([this, startWhen = std::move(startWhen), script = std::move(script)] {
+          const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+          while (!startWhen() && std::chrono::steady_clock::now() < patience) {
+              std::this_thread::sleep_for(std::chrono::milliseconds(5));
+          }
           const auto start = std::chrono::steady_clock::now();
           for (const TimedClick& click : script) {
               std::this_thread::sleep_until(start + std::chrono::milliseconds(click.afterMs));

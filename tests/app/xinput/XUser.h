@@ -19,14 +19,15 @@ QPoint ScreenPoint(QWidget* control);
 bool ClickAt(QPoint point);
 
 struct TimedClick {
-    int afterMs;  // from the start of the script, not from the previous click
+    int afterMs;  // from the script's start, not from the previous click
     QPoint point;
 };
 
-// Runs the clicks on its own thread; the destructor waits for the script's end.
+// Runs the clicks on its own thread, timed from the moment startWhen() holds (polled; it must
+// be safe to call from that thread); the destructor waits for the script's end.
 class XUser {
   public:
-    explicit XUser(std::vector<TimedClick> script);
+    XUser(std::function<bool()> startWhen, std::vector<TimedClick> script);
     ~XUser();
     XUser(const XUser&) = delete;
     XUser& operator=(const XUser&) = delete;
