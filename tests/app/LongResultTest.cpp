@@ -17,7 +17,13 @@ using apptest::Click;
 using apptest::Control;
 using namespace testsupport;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitized debug build converts texts between GB18030 and Qt several times slower; the
+// layout that grew with the square of the length is Qt's own, unchanged by it.
+constexpr qint64 kShownWithinMs = 4000;
+#else
 constexpr qint64 kShownWithinMs = 1000;
+#endif
 
 const std::string kLongAddress = "http://v.example/" + std::string(1 << 20, 'x') + ".mp4";
 

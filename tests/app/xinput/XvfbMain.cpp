@@ -48,6 +48,12 @@ bool Listing(int argc, char** argv) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt's xcb platform opens D-Bus (desktop theme, accessibility), whose library keeps a buffer for
+// the whole process. Not ours: it must not fail these tests.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (Listing(argc, argv)) return RUN_ALL_TESTS();
