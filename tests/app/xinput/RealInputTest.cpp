@@ -3,6 +3,7 @@
 // window at once, and clicks on the greyed 获取 during a fetch start no second fetch, while a
 // click on another control made meanwhile still runs afterwards.
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 
 #include "AppTestSupport.h"
 #include "XUser.h"
+#include "app/windows/AboutWindow.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -64,6 +66,36 @@ TEST_F(RealInputTest, AClickDuringTheNoticeRunsBeforeTheNextRead) {
     EXPECT_TRUE(switchedDuringRead);
     EXPECT_TRUE(noticeAtSwitch.isEmpty());
     EXPECT_EQ(Control<QLabel>(&window, "透明标签7")->text(), QStringLiteral("first secondthird."));
+}
+
+TEST_F(RealInputTest, AboutClickedDuringTheNoticeHoldsTheReadUntilItsDialogCloses) {
+    m_server.On(kNoticePath, Reply{Send(Response(200, {"Content-Length: 12"}, "", false)),
+                                   Send("first "), Pause(600), Send("second")});
+    MainWindow& window = Create();
+    QPoint ok;
+    {
+        AboutWindow probe(&window);  // placed as every opening places it
+        ok = ScreenPoint(Control<QWidget>(&probe, "按钮1"));
+    }
+    QSignalSpy finished(&window, &MainWindow::createdHandlerFinished);
+    bool dialogSeen = false;
+    bool readDoneWhileOpen = false;
+    XUser user(NoticeAsked(), {{300, Point("按钮4")}, {2000, ok}});
+    window.show();
+    ASSERT_TRUE(RunLoopUntil(
+        [&] {
+            if (QApplication::activeModalWidget()) {
+                dialogSeen = true;
+                readDoneWhileOpen = readDoneWhileOpen || finished.count() > 0;
+            }
+            return finished.count() == 1 && user.Done();
+        },
+        10000));
+    EXPECT_TRUE(user.AllClicked());
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FALSE(readDoneWhileOpen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Control<QLabel>(&window, "透明标签7")->text(), QStringLiteral("first second"));
 }
 
 TEST_F(RealInputTest, ACloseClickDuringANoticeThatEndsEmptyClosesTheWindowAtOnce) {
