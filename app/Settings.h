@@ -1,7 +1,9 @@
 #pragma once
-// The program's settings, read once at start from $XDG_CONFIG_HOME/qelvo/qelvo.ini (QSettings,
-// INI format, user scope). The program never writes the file; a missing key gives the default.
+// The program's settings, read once at start from $XDG_CONFIG_HOME/qelvo/qelvo.ini. The program
+// never writes the file; a missing file or key gives the built-in default.
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 struct Settings {
@@ -16,3 +18,8 @@ struct Settings {
 };
 
 Settings LoadSettings();
+
+// The values of an INI file (UTF-8) by "section/key", each exactly as it stands after the first
+// '=' of its line, blanks around it trimmed and one pair of enclosing double quotes removed:
+// commas, semicolons, '=', backslashes and quotes inside it are the value's own.
+QHash<QString, QString> ReadIniValues(const QByteArray& contents);

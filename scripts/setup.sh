@@ -9,6 +9,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-webengine-dev libgl-dev
   libcurl4-openssl-dev zlib1g-dev
+  # The X server's clock, by which input made while a control was disabled is dropped.
+  libxcb1-dev
   # Chinese captions must render.
   fonts-noto-cjk
 )
@@ -20,7 +22,7 @@ TEST_PACKAGES=(
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  # A display and real X input for the benchmarks and the install check.
+  # A display and real X input for the real-input tests, the benchmarks and the install check.
   xvfb xauth x11-utils x11-apps xdotool python3 desktop-file-utils
 )
 

@@ -32,6 +32,7 @@ enum Look : unsigned {
     kChecked = 1u << 6,
     kWordWrap = 1u << 7,
     kWhiteBackground = 1u << 8,
+    kInputBox = 1u << 9,  // a multi-line box the user types an address into
 };
 
 struct ControlSpec {

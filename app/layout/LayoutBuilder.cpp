@@ -11,10 +11,12 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include "app/toolkit/InputWhileDisabled.h"
 #include "app/widgets/BrowserControl.h"
 #include "app/widgets/HyperlinkBox.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/PictureButton.h"
+#include "app/widgets/TextBox.h"
 #include "app/widgets/ThinLineEdit.h"
 
 namespace {
@@ -46,11 +48,8 @@ QWidget* MakeEdit(const ControlSpec& spec, QWidget* parent) {
         ApplyTextColours(edit, spec.look | kWhiteBackground);
         return edit;
     }
-    auto* edit = new QPlainTextEdit(Utf8(spec.caption), parent);
-    // Like a plain multi-line edit box: long addresses wrap anywhere, and no scroll bars.
-    edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* edit = new TextBox((spec.look & kInputBox) ? TextBox::Role::Input : TextBox::Role::Result,
+                             Utf8(spec.caption), parent);
     ApplyTextColours(edit, spec.look | kWhiteBackground);
     if (spec.look & kBorderThin) {
         edit->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -188,6 +187,7 @@ void BuildControls(QWidget* window, Layout layout) {
         QWidget* control = MakeControl(spec, parent);
         control->setObjectName(QString::fromUtf8(spec.name));
         control->setGeometry(spec.rect);
+        DropInputMadeWhileDisabled(control);
         built.insert(control->objectName(), control);
     }
 }

@@ -72,7 +72,14 @@ constexpr ControlSpec kMainWindow[] = {
 
     // 美拍
     {"透明标签3", K::TransparentLabel, kTabs, 2, {79, 45, 80, 16}, "美拍视频地址：", kPlain, {}},
-    {"编辑框3", K::TextEdit, kTabs, 2, {79, 65, 208, 32}, nullptr, kBorderSunken | kTextBlack, {}},
+    {"编辑框3",
+     K::TextEdit,
+     kTabs,
+     2,
+     {79, 65, 208, 32},
+     nullptr,
+     kBorderSunken | kTextBlack | kInputBox,
+     {}},
     {"按钮5", K::PushButton, kTabs, 2, {311, 73, 56, 32}, "获取", kPlain, {}},
     {"透明标签4", K::TransparentLabel, kTabs, 2, {79, 102, 96, 16}, "视频下载地址：", kPlain, {}},
     {"编辑框4", K::TextEdit, kTabs, 2, {78, 121, 208, 40}, nullptr, kBorderSunken | kTextBlack, {}},
@@ -80,7 +87,14 @@ constexpr ControlSpec kMainWindow[] = {
 
     // 快手
     {"透明标签5", K::TransparentLabel, kTabs, 3, {65, 28, 88, 16}, "快手视频地址：", kPlain, {}},
-    {"编辑框5", K::TextEdit, kTabs, 3, {64, 49, 240, 48}, nullptr, kBorderSunken | kTextBlack, {}},
+    {"编辑框5",
+     K::TextEdit,
+     kTabs,
+     3,
+     {64, 49, 240, 48},
+     nullptr,
+     kBorderSunken | kTextBlack | kInputBox,
+     {}},
     {"按钮7", K::PushButton, kTabs, 3, {319, 69, 72, 40}, "获取", kPlain, {}},
     {"透明标签6",
      K::TransparentLabel,

@@ -8,7 +8,6 @@
 #include <QStyleFactory>
 
 #include "app/toolkit/QtText.h"
-#include "net/NetSettings.h"
 
 void OpenWindow(const std::function<std::unique_ptr<QDialog>()>& load) {
     std::unique_ptr<QDialog> window = load();
@@ -18,8 +17,6 @@ void OpenWindow(const std::function<std::unique_ptr<QDialog>()>& load) {
 void CloseWindow(QWidget* window) {
     if (window) window->close();
 }
-
-void ProcessPendingEvents() { QCoreApplication::processEvents(); }
 
 void SetClipboardText(const Text& text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
 
@@ -50,10 +47,6 @@ void ConfigureProgramFont() {
     QFont font = QApplication::font();
     font.setPixelSize(12);
     QApplication::setFont(font);
-}
-
-void InstallNetWaitHook() {
-    SetWaitHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
 }
 
 namespace {

@@ -14,7 +14,8 @@ class QWidget;
 void OpenWindow(const std::function<std::unique_ptr<QDialog>()>& load);
 // Closes the window; closing the main window ends the program's loop.
 void CloseWindow(QWidget* window);
-// Runs the handlers of the events that have queued up, then returns.
+// Runs the handlers of the events that have queued up, user input held back by an earlier
+// network wait included, then returns.
 void ProcessPendingEvents();
 void SetClipboardText(const Text& text);
 // Style 3 is the program's one visual style. The result tells whether it could be applied.
@@ -28,7 +29,8 @@ void ComboClear(QComboBox* combo);
 void ConfigureProgramFont();
 
 // Lets windows repaint while a network request waits, without running any handler inside
-// another: user input stays queued until the request is over.
+// another: user input stays queued until the request is over, and runs at the next
+// ProcessPendingEvents or as soon as the loop around the request would wait (HeldInput.cpp).
 void InstallNetWaitHook();
 
 // The control of window named name (layout name, UTF-8); controls of other windows opened
