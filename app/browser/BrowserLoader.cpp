@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 #include "app/browser/BrowserEngine.h"
@@ -18,6 +19,9 @@ BrowserEngine* StartEngine() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     EnsureGlobalShareContext();
+    // The engine describes its GL set-up at every start; QT_LOGGING_RULES still brings it back.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 
     QLibrary library(QDir(QCoreApplication::applicationDirPath()).filePath(kLibraryName));
     // Never unloaded: the engine and Chromium's threads live until the process ends.

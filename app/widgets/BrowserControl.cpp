@@ -23,7 +23,7 @@ BrowserControl::BrowserControl(Mode mode, QWidget* parent) : QWidget(parent), m_
 
 BrowserControl::~BrowserControl() = default;
 
-bool BrowserControl::EngineStarted() const { return !m_view.isNull(); }
+bool BrowserControl::EngineStarted() const { return m_started; }
 
 void BrowserControl::SetAddress(const Text& address) {
     const QString text = ToQString(address);
@@ -33,14 +33,13 @@ void BrowserControl::SetAddress(const Text& address) {
 
     BrowserEngine* engine = LoadBrowserEngine();
     if (engine == nullptr) return;
-    if (m_view.isNull()) {
-        m_view = engine->CreateView(this);
-        if (m_view.isNull()) return;
-        // The download browser is never seen, so its view is never shown or painted.
-        m_view->setVisible(m_mode == Mode::Page);
+    m_started = true;
+    // The download browser has no view of its own: it is never seen, and a web view inside
+    // the window would change the window's native surface.
+    if (m_mode == Mode::Download) {
+        engine->Download(window(), url);
+        return;
     }
-    if (m_mode == Mode::Download)
-        engine->Download(m_view, url);
-    else
-        engine->Navigate(m_view, url);
+    if (m_view.isNull()) m_view = engine->CreateView(this);
+    if (!m_view.isNull()) engine->Navigate(m_view, url);
 }
