@@ -101,46 +101,53 @@ QString ErrorText(int error) {
 
 }  // namespace
 
+OpenFile::~OpenFile() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
 QString DownloadFileName(const QString& suggested, const QUrl& url) {
     QString name = PlainName(suggested);
     if (name.isEmpty()) name = PlainName(url.fileName(QUrl::FullyDecoded));
     return name.isEmpty() ? QStringLiteral("download") : NameParts(name).Numbered(0);
 }
 
-ReservedFile ReserveFileName(const QDir& dir, const QString& name) {
-    const NameParts parts(name);
+ReservedFile ReservePath(const QString& path) {
     ReservedFile reserved;
-    for (int number = 0; number <= kMaxNumber; ++number) {
-        const QString path = dir.filePath(parts.Numbered(number));
-        const QByteArray encoded = QFile::encodeName(path);
-        if (EntryExists(encoded + kPartialSuffix)) continue;
-        // O_EXCL fails on any existing entry, a dangling link included, and never follows one.
-        const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            reserved.error = QStringLiteral("无法创建文件 %1（%2）").arg(path, ErrorText(errno));
-            return reserved;
-        }
-        struct stat info {};
-        ::fstat(fd, &info);
-        ::close(fd);
-        reserved.path = path;
-        reserved.device = info.st_dev;
-        reserved.inode = info.st_ino;
+    // O_EXCL fails on any existing entry, a dangling link included, and never follows one.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        reserved.taken = error == EEXIST;
+        reserved.error = QStringLiteral("无法创建文件 %1（%2）").arg(path, ErrorText(error));
         return reserved;
     }
-    reserved.error = QStringLiteral("文件夹 %1 中没有可用的文件名").arg(dir.path());
+    reserved.path = path;
+    reserved.file = std::make_shared<const OpenFile>(fd);
     return reserved;
 }
 
+ReservedFile ReserveFileName(const QDir& dir, const QString& name) {
+    const NameParts parts(name);
+    for (int number = 0; number <= kMaxNumber; ++number) {
+        const QString path = dir.filePath(parts.Numbered(number));
+        if (EntryExists(QFile::encodeName(path) + kPartialSuffix)) continue;
+        ReservedFile reserved = ReservePath(path);
+        if (!reserved.taken) return reserved;
+    }
+    ReservedFile none;
+    none.error = QStringLiteral("文件夹 %1 中没有可用的文件名").arg(dir.path());
+    return none;
+}
+
 void ReleaseReservation(const ReservedFile& file) {
-    if (file.path.isEmpty()) return;
+    if (file.path.isEmpty() || file.file == nullptr) return;
     const QByteArray encoded = QFile::encodeName(file.path);
-    struct stat info {};
-    if (::lstat(encoded.constData(), &info) != 0) return;
-    // Only our own empty file: whatever else stands there now is left alone.
-    if (S_ISREG(info.st_mode) && info.st_size == 0 && info.st_dev == file.device &&
-        info.st_ino == file.inode)
+    struct stat ours {};
+    struct stat there {};
+    if (::fstat(file.file->Fd(), &ours) != 0 || ::lstat(encoded.constData(), &there) != 0) return;
+    // Only our own file, still empty: whatever else stands there now is left alone.
+    if (ours.st_size == 0 && there.st_dev == ours.st_dev && there.st_ino == ours.st_ino)
         ::unlink(encoded.constData());
 }
 

@@ -21,8 +21,11 @@ QLabel* PlainLabel(const QString& text, const char* name, QWidget* parent) {
 }
 
 // Chromium's reasons are English; the rest of the window speaks Chinese.
-QString ReasonText(QWebEngineDownloadRequest::DownloadInterruptReason reason) {
+// Chromium also reports reasons this Qt has no name for (38: the body was shorter than its
+// announced length), so the value is read as Chromium's number, grouped by its tens.
+QString ReasonText(int reason) {
     using R = QWebEngineDownloadRequest;
+    constexpr int kServerLengthMismatch = 38;
     switch (reason) {
         case R::FileAccessDenied:
             return QStringLiteral("文件错误：没有写入权限");
@@ -40,9 +43,6 @@ QString ReasonText(QWebEngineDownloadRequest::DownloadInterruptReason reason) {
         case R::FileTooShort:
         case R::FileHashMismatch:
             return QStringLiteral("文件错误：文件不完整");
-        case R::FileFailed:
-        case R::FileTransientError:
-            return QStringLiteral("文件错误");
         case R::NetworkTimeout:
             return QStringLiteral("网络错误：连接超时");
         case R::NetworkDisconnected:
@@ -51,8 +51,6 @@ QString ReasonText(QWebEngineDownloadRequest::DownloadInterruptReason reason) {
             return QStringLiteral("网络错误：服务器已关闭连接");
         case R::NetworkInvalidRequest:
             return QStringLiteral("网络错误：无效的请求");
-        case R::NetworkFailed:
-            return QStringLiteral("网络错误");
         case R::ServerBadContent:
             return QStringLiteral("服务器错误：没有这个文件");
         case R::ServerUnauthorized:
@@ -63,13 +61,16 @@ QString ReasonText(QWebEngineDownloadRequest::DownloadInterruptReason reason) {
             return QStringLiteral("服务器错误：拒绝访问");
         case R::ServerUnreachable:
             return QStringLiteral("服务器错误：无法连接");
-        case R::ServerFailed:
-            return QStringLiteral("服务器错误");
+        case kServerLengthMismatch:
+            return QStringLiteral("服务器错误：文件不完整");
         case R::UserCanceled:
             return QStringLiteral("已取消");
-        case R::NoReason:
+        default:
             break;
     }
+    if (reason >= R::FileFailed && reason < R::NetworkFailed) return QStringLiteral("文件错误");
+    if (reason >= R::NetworkFailed && reason < R::ServerFailed) return QStringLiteral("网络错误");
+    if (reason >= R::ServerFailed && reason < R::UserCanceled) return QStringLiteral("服务器错误");
     return QStringLiteral("未知错误");
 }
 

@@ -67,19 +67,34 @@ void WebEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* request) {
     // Chromium resumes an interrupted download by itself, and each time the engine asks again
     // with a new request of the same id: it keeps its file and its row.
     Running& download = *known;
+    if (download.file.file == nullptr && !Reserve(download, request)) return;
     download.request = request;
     const QFileInfo target(download.file.path);
     // The engine writes "<name>.download" and at the end renames it over the reserved file.
     request->setDownloadDirectory(target.absolutePath());
     request->setDownloadFileName(target.fileName());
-    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this,
-            [this, id, request] { OnFinished(id, request); });
+    const auto onChange = [this, id, request] { OnStateChanged(id, request); };
+    connect(request, &QWebEngineDownloadRequest::stateChanged, this, onChange);
+    connect(request, &QWebEngineDownloadRequest::isFinishedChanged, this, onChange);
     request->accept();
 
     if (!download.row.isNull())
         download.row->Follow(request);
     else if (DownloadIndicator* indicator = Indicator())
         download.row = indicator->Add(request);
+}
+
+bool WebEngineBrowser::Reserve(Running& download, QWebEngineDownloadRequest* request) {
+    // Released when the download was interrupted: the same name again, or the retry stops.
+    ReservedFile file = ReservePath(download.file.path);
+    if (file.file == nullptr) {
+        if (!download.row.isNull()) download.row->ShowFailure(file.error);
+        m_downloads.remove(request->id());
+        request->cancel();
+        return false;
+    }
+    download.file = file;
+    return true;
 }
 
 bool WebEngineBrowser::Start(QWebEngineDownloadRequest* request) {
@@ -100,14 +115,18 @@ bool WebEngineBrowser::Start(QWebEngineDownloadRequest* request) {
     return true;
 }
 
-void WebEngineBrowser::OnFinished(quint32 id, QWebEngineDownloadRequest* request) {
+void WebEngineBrowser::OnStateChanged(quint32 id, QWebEngineDownloadRequest* request) {
     const auto running = m_downloads.find(id);
-    if (!request->isFinished() || running == m_downloads.end() || running->request != request)
-        return;
-    // A failed or cancelled download leaves no empty file behind.
-    if (request->state() != QWebEngineDownloadRequest::DownloadCompleted)
+    if (running == m_downloads.end() || running->request != request) return;
+    // A failed or cancelled download leaves no empty file behind. An interrupted one may still
+    // be resumed by the engine; it then reserves its name anew.
+    const auto state = request->state();
+    if (state == QWebEngineDownloadRequest::DownloadInterrupted ||
+        state == QWebEngineDownloadRequest::DownloadCancelled) {
         ReleaseReservation(running->file);
-    m_downloads.erase(running);
+        running->file.file.reset();
+    }
+    if (request->isFinished()) m_downloads.erase(running);
 }
 
 DownloadIndicator* WebEngineBrowser::Indicator() {

@@ -33,14 +33,15 @@ class WebEngineBrowser : public QObject, public BrowserEngine {
     void OnDownloadRequested(QWebEngineDownloadRequest* request);
     // Picks and reserves the file of a new download; false (and a failed row) when it cannot.
     bool Start(QWebEngineDownloadRequest* request);
-    void OnFinished(quint32 id, QWebEngineDownloadRequest* request);
+    void OnStateChanged(quint32 id, QWebEngineDownloadRequest* request);
     DownloadIndicator* Indicator();
 
     struct Running {
-        ReservedFile file;
+        ReservedFile file;  // file.file is null while the engine holds it interrupted
         QPointer<DownloadRow> row;
         QPointer<QWebEngineDownloadRequest> request;  // the engine's latest request for it
     };
+    bool Reserve(Running& download, QWebEngineDownloadRequest* request);
     // Downloads still running, by the engine's id.
     QHash<quint32, Running> m_downloads;
     QPointer<QWebEnginePage> m_downloadPage;

@@ -8,9 +8,10 @@
 namespace {
 
 // The download browser acts only on a real web address; result boxes also hold messages such
-// as "获取失败！", which must not start the engine or a download.
+// as "获取失败！", which must not start the engine or a download. Read as a browser's address
+// bar does: a blank, '|', '{}' or a stray '%' is encoded, not a reason to refuse the address.
 QUrl DownloadUrl(const QString& text) {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
         return {};

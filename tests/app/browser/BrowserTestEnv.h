@@ -4,7 +4,13 @@
 
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <string>
+
+// Readable Qt texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class QWidget;
 
