@@ -40,13 +40,6 @@ QStringList RowStatuses() {
     return statuses;
 }
 
-// Every entry of the download folder, hidden ones and links included.
-QStringList FolderEntries() {
-    return QDir(DownloadDir())
-        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                   QDir::Name);
-}
-
 bool AllRowsFinished(int rows) {
     const QStringList statuses = RowStatuses();
     if (statuses.size() != rows) return false;

@@ -38,6 +38,12 @@ void ResetDownloads() {
     dir.mkpath(QStringLiteral("."));
 }
 
+QStringList FolderEntries() {
+    return QDir(DownloadDir())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     return QTest::qWaitFor(done, timeoutMs);
 }
