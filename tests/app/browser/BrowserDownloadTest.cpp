@@ -200,6 +200,23 @@ TEST_F(DownloadBrowserTest, TakenNamesAreNeverWrittenThrough) {
     EXPECT_EQ(FolderEntries(), (QStringList{"x (1).mp4", "x.mp4"}));
 }
 
+TEST_F(DownloadBrowserTest, ACancelledDownloadLeavesNothingBehind) {
+    const std::string whole = MediaResponse();
+    const std::size_t half = whole.size() - kMedia.size() / 2;
+    m_server.On("/m/x.mp4", {Send(whole.substr(0, half)), Pause(3000), Send(whole.substr(half))});
+    m_browser.SetAddress(m_server.Url("/m/x.mp4"));
+    ASSERT_TRUE(WaitFor([] { return FolderEntries().contains("x.mp4"); }, 10000));
+
+    auto* cancel = Indicator()->findChild<QPushButton*>(QStringLiteral("rowButton"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("取消"));
+    cancel->click();
+    ASSERT_TRUE(WaitFor([] { return AllRowsFinished(1); }));
+    EXPECT_EQ(RowStatuses(), QStringList{QStringLiteral("已取消")});
+    EXPECT_TRUE(WaitFor([] { return FolderEntries().isEmpty(); }, 5000))
+        << FolderEntries().join('|').toStdString();
+}
+
 TEST_F(DownloadBrowserTest, AddressesABrowserTakesAreDownloadedThroughRedirects) {
     struct Case {
         std::string written;  // after the server's address
