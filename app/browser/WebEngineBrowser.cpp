@@ -125,6 +125,9 @@ void WebEngineBrowser::OnStateChanged(quint32 id, QWebEngineDownloadRequest* req
         state == QWebEngineDownloadRequest::DownloadCancelled) {
         ReleaseReservation(running->file);
         running->file.file.reset();
+    } else if (state == QWebEngineDownloadRequest::DownloadInProgress &&
+               running->file.file == nullptr) {
+        if (!Reserve(*running, request)) return;  // resumed in place, without a new request
     }
     if (request->isFinished()) m_downloads.erase(running);
 }

@@ -74,3 +74,8 @@ TEST(MainWindowDownloadTest, TheFirstDownloadLeavesTheWindowAsItIsAndOpensBeside
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa's GLX frames are found only by the slow unwinder, and only then can they be suppressed.
+extern "C" const char* __lsan_default_options() { return "fast_unwind_on_malloc=0"; }
+#endif
