@@ -8,14 +8,16 @@
 class QWidget;
 
 class BrowserEngine {
-public:
+  public:
     virtual ~BrowserEngine() = default;
     // A web view filling parent; owned by parent.
     virtual QWidget* CreateView(QWidget* parent) = 0;
     // Shows url in the view.
     virtual void Navigate(QWidget* view, const QUrl& url) = 0;
-    // Downloads url into the user's download folder, with a small indicator of its own.
-    virtual void Download(QWidget* view, const QUrl& url) = 0;
+    // Downloads url into the user's download folder, with a small indicator of its own that
+    // opens beside owner (the window the download belongs to). Needs no view: the engine's
+    // download page lives outside every window, so no window of the program changes.
+    virtual void Download(QWidget* owner, const QUrl& url) = 0;
 };
 
 // The library exports this; the engine lives until the process ends.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -35,6 +36,9 @@ BrowserEngine* StartEngine() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     EnsureGlobalShareContext();
+    // The engine describes its GL set-up at every start; QT_LOGGING_RULES still brings it back.
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("qt.webenginecontext.debug=false\nqt.webenginecontext.info=false"));
 
     // Never unloaded: the engine and Chromium's threads live until the process ends.
     QLibrary library;

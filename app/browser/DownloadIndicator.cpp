@@ -1,9 +1,11 @@
 #include "app/browser/DownloadIndicator.h"
 
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/browser/DownloadRow.h"
+#include "app/browser/WindowPlacement.h"
 
 DownloadIndicator::DownloadIndicator(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("downloadIndicator"));
@@ -30,6 +32,7 @@ DownloadRow* DownloadIndicator::Add(QWebEngineDownloadRequest* request) {
     auto* row = new DownloadRow(request, this);
     connect(row, &DownloadRow::Removed, this, &DownloadIndicator::Remove);
     m_rows->insertWidget(m_rows->count() - 1, row);  // above the stretch
+    if (!isVisible()) PlaceBesideOwner();
     show();
     raise();
     return row;
@@ -40,4 +43,12 @@ void DownloadIndicator::Remove(DownloadRow* row) {
     row->deleteLater();
     if (m_rows->count() == 1)  // only the stretch is left
         hide();
+}
+
+void DownloadIndicator::PlaceBesideOwner() {
+    // Without a window manager a new window opens at 0,0, over the owner's own controls.
+    QWidget* owner = parentWidget();
+    if (owner == nullptr || owner->screen() == nullptr) return;
+    move(PlaceBeside(owner->frameGeometry(), frameGeometry().size(),
+                     owner->screen()->availableGeometry()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A small tool window listing the downloads of this session, one row each. It opens by itself
-// when a download starts; closing it only hides it, and downloads go on.
+// when a download starts, beside its owner window and never over it; closing it only hides it,
+// and downloads go on.
 
 #include <QWidget>
 
@@ -19,6 +20,7 @@ class DownloadIndicator : public QWidget {
 
   private:
     void Remove(DownloadRow* row);
+    void PlaceBesideOwner();
 
     QVBoxLayout* m_rows = nullptr;
 };

@@ -20,6 +20,60 @@ QLabel* PlainLabel(const QString& text, const char* name, QWidget* parent) {
     return label;
 }
 
+// Chromium's reasons are English; the rest of the window speaks Chinese.
+// Chromium also reports reasons this Qt has no name for (38: the body was shorter than its
+// announced length), so the value is read as Chromium's number, grouped by its tens.
+QString ReasonText(int reason) {
+    using R = QWebEngineDownloadRequest;
+    constexpr int kServerLengthMismatch = 38;
+    switch (reason) {
+        case R::FileAccessDenied:
+            return QStringLiteral("文件错误：没有写入权限");
+        case R::FileNoSpace:
+            return QStringLiteral("文件错误：磁盘空间不足");
+        case R::FileNameTooLong:
+            return QStringLiteral("文件错误：文件名过长");
+        case R::FileTooLarge:
+            return QStringLiteral("文件错误：文件过大");
+        case R::FileVirusInfected:
+            return QStringLiteral("文件错误：检测到病毒");
+        case R::FileBlocked:
+        case R::FileSecurityCheckFailed:
+            return QStringLiteral("文件错误：文件被拦截");
+        case R::FileTooShort:
+        case R::FileHashMismatch:
+            return QStringLiteral("文件错误：文件不完整");
+        case R::NetworkTimeout:
+            return QStringLiteral("网络错误：连接超时");
+        case R::NetworkDisconnected:
+            return QStringLiteral("网络错误：网络已断开");
+        case R::NetworkServerDown:
+            return QStringLiteral("网络错误：服务器已关闭连接");
+        case R::NetworkInvalidRequest:
+            return QStringLiteral("网络错误：无效的请求");
+        case R::ServerBadContent:
+            return QStringLiteral("服务器错误：没有这个文件");
+        case R::ServerUnauthorized:
+            return QStringLiteral("服务器错误：需要登录");
+        case R::ServerCertProblem:
+            return QStringLiteral("服务器错误：证书无效");
+        case R::ServerForbidden:
+            return QStringLiteral("服务器错误：拒绝访问");
+        case R::ServerUnreachable:
+            return QStringLiteral("服务器错误：无法连接");
+        case kServerLengthMismatch:
+            return QStringLiteral("服务器错误：文件不完整");
+        case R::UserCanceled:
+            return QStringLiteral("已取消");
+        default:
+            break;
+    }
+    if (reason >= R::FileFailed && reason < R::NetworkFailed) return QStringLiteral("文件错误");
+    if (reason >= R::NetworkFailed && reason < R::ServerFailed) return QStringLiteral("网络错误");
+    if (reason >= R::ServerFailed && reason < R::UserCanceled) return QStringLiteral("服务器错误");
+    return QStringLiteral("未知错误");
+}
+
 }  // namespace
 
 DownloadRow::DownloadRow(QWebEngineDownloadRequest* request, QWidget* parent)
@@ -92,11 +146,17 @@ void DownloadRow::UpdateState() {
             m_progress->setValue(0);
             break;
         case QWebEngineDownloadRequest::DownloadInterrupted:
-            m_status->setText(QStringLiteral("下载失败：") + m_request->interruptReasonString());
-            m_progress->setRange(0, 1);
-            m_progress->setValue(0);
-            break;
+            ShowFailure(ReasonText(m_request->interruptReason()));
+            return;
     }
+    m_finished = true;
+    m_button->setText(QStringLiteral("移除"));
+}
+
+void DownloadRow::ShowFailure(const QString& reason) {
+    m_status->setText(QStringLiteral("下载失败：") + reason);
+    m_progress->setRange(0, 1);
+    m_progress->setValue(0);
     m_finished = true;
     m_button->setText(QStringLiteral("移除"));
 }

@@ -17,6 +17,8 @@ class DownloadRow : public QWidget {
 
     // Shows request from now on: the engine hands over a new request when it resumes a download.
     void Follow(QWebEngineDownloadRequest* request);
+    // Ends the row as failed for reason (a short text), whatever its request does from now on.
+    void ShowFailure(const QString& reason);
 
   signals:
     // The user removed the finished row.

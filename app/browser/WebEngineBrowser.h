@@ -1,6 +1,9 @@
 #pragma once
 // The browser engine over Qt WebEngine: views, navigation and downloads saved into the user's
 // download folder, shown in a download indicator.
+//
+// Downloads come from one page without a view that the engine owns: only what that page asked
+// for is saved, so a page shown in a view (the service page) can never save a file by itself.
 
 #include <QHash>
 #include <QObject>
@@ -8,8 +11,10 @@
 #include <QString>
 
 #include "app/browser/BrowserEngine.h"
+#include "app/browser/DownloadFileName.h"
 
 class QWebEngineDownloadRequest;
+class QWebEnginePage;
 class DownloadIndicator;
 class DownloadRow;
 
@@ -20,19 +25,26 @@ class WebEngineBrowser : public QObject, public BrowserEngine {
 
     QWidget* CreateView(QWidget* parent) override;
     void Navigate(QWidget* view, const QUrl& url) override;
-    void Download(QWidget* view, const QUrl& url) override;
+    void Download(QWidget* owner, const QUrl& url) override;
+    // Deletes the download page; the next download makes a new one.
+    void ReleasePage();
 
   private:
     void OnDownloadRequested(QWebEngineDownloadRequest* request);
-    DownloadIndicator* Indicator(QWebEngineDownloadRequest* request);
+    // Picks and reserves the file of a new download; false (and a failed row) when it cannot.
+    bool Start(QWebEngineDownloadRequest* request);
+    void OnStateChanged(quint32 id, QWebEngineDownloadRequest* request);
+    DownloadIndicator* Indicator();
 
     struct Running {
-        QString path;
+        ReservedFile file;  // file.file is null while the engine holds it interrupted
         QPointer<DownloadRow> row;
         QPointer<QWebEngineDownloadRequest> request;  // the engine's latest request for it
     };
-    // Downloads still running, by the engine's id. Their paths count as taken: a second
-    // download of the same name started meanwhile must not pick the same file.
+    bool Reserve(Running& download, QWebEngineDownloadRequest* request);
+    // Downloads still running, by the engine's id.
     QHash<quint32, Running> m_downloads;
+    QPointer<QWebEnginePage> m_downloadPage;
+    QPointer<QWidget> m_owner;  // the window of the latest download
     QPointer<DownloadIndicator> m_indicator;
 };

@@ -8,9 +8,10 @@
 namespace {
 
 // The download browser acts only on a real web address; result boxes also hold messages such
-// as "获取失败！", which must not start the engine or a download.
+// as "获取失败！", which must not start the engine or a download. Read as a browser's address
+// bar does: a blank, '|', '{}' or a stray '%' is encoded, not a reason to refuse the address.
 QUrl DownloadUrl(const QString& text) {
-    const QUrl url(text.trimmed(), QUrl::StrictMode);
+    const QUrl url(text.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
         return {};
@@ -23,7 +24,7 @@ BrowserControl::BrowserControl(Mode mode, QWidget* parent) : QWidget(parent), m_
 
 BrowserControl::~BrowserControl() = default;
 
-bool BrowserControl::EngineStarted() const { return !m_view.isNull(); }
+bool BrowserControl::EngineStarted() const { return m_started; }
 
 void BrowserControl::SetAddress(const Text& address) {
     const QString text = ToQString(address);
@@ -33,14 +34,13 @@ void BrowserControl::SetAddress(const Text& address) {
 
     BrowserEngine* engine = LoadBrowserEngine();
     if (engine == nullptr) return;
-    if (m_view.isNull()) {
-        m_view = engine->CreateView(this);
-        if (m_view.isNull()) return;
-        // The download browser is never seen, so its view is never shown or painted.
-        m_view->setVisible(m_mode == Mode::Page);
+    m_started = true;
+    // The download browser has no view of its own: it is never seen, and a web view inside
+    // the window would change the window's native surface.
+    if (m_mode == Mode::Download) {
+        engine->Download(window(), url);
+        return;
     }
-    if (m_mode == Mode::Download)
-        engine->Download(m_view, url);
-    else
-        engine->Navigate(m_view, url);
+    if (m_view.isNull()) m_view = engine->CreateView(this);
+    if (!m_view.isNull()) engine->Navigate(m_view, url);
 }

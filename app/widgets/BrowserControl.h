@@ -24,5 +24,6 @@ class BrowserControl : public QWidget {
 
   private:
     Mode m_mode;
-    QPointer<QWidget> m_view;  // the engine's view, created on first use
+    bool m_started = false;
+    QPointer<QWidget> m_view;  // Page mode: the engine's view, created on first use
 };

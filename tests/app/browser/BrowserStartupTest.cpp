@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QStringList>
 
 #include "BrowserTestEnv.h"
 #include "app/widgets/BrowserControl.h"
@@ -10,6 +11,11 @@
 using namespace browsertest;
 
 namespace {
+
+QStringList g_messages;
+void Record(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    g_messages << QString::fromLatin1(context.category ? context.category : "") + ": " + message;
+}
 
 // Runs in a process of its own: what it checks is the state of the whole process.
 TEST(BrowserStartupTest, TheEngineStartsOnlyAtTheFirstAddressWrite) {
@@ -30,7 +36,14 @@ TEST(BrowserStartupTest, TheEngineStartsOnlyAtTheFirstAddressWrite) {
     download.SetAddress("abc");
     EXPECT_FALSE(IsMapped("libqelvo_browser.so"));
 
+    // The late share-context attribute and the engine's GL report print nothing.
+    const QtMessageHandler previous = qInstallMessageHandler(Record);
     download.SetAddress(server.Url("/a.mp4"));
+    qInstallMessageHandler(previous);
+    for (const QString& message : g_messages) {
+        EXPECT_FALSE(message.contains("AA_ShareOpenGLContexts")) << message.toStdString();
+        EXPECT_FALSE(message.startsWith("qt.webenginecontext")) << message.toStdString();
+    }
     EXPECT_TRUE(download.EngineStarted());
     EXPECT_FALSE(page.EngineStarted());
     EXPECT_TRUE(IsMapped("libqelvo_browser.so"));

@@ -38,6 +38,12 @@ void ResetDownloads() {
     dir.mkpath(QStringLiteral("."));
 }
 
+QStringList FolderEntries() {
+    return QDir(DownloadDir())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
+
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     return QTest::qWaitFor(done, timeoutMs);
 }
@@ -70,12 +76,16 @@ bool IsMapped(const QString& part) {
 #if defined(__SANITIZE_ADDRESS__)
 // Under AddressSanitizer: Chromium inside Qt WebEngine frees some of its objects through a type
 // of another size, and keeps allocations for the whole process (as do fontconfig and udev, which
-// it calls). None of that is ours, so it must not fail these tests; our own code stays checked.
+// it calls; on xcb so do D-Bus and Mesa). None of that is ours, so it must not fail these tests;
+// our own code stays checked.
 extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt6WebEngineCore.so\n"
            "leak:libfontconfig.so\n"
-           "leak:libudev.so\n";
+           "leak:libudev.so\n"
+           // On xcb: the D-Bus connection of the platform theme, and Mesa's GLX set-up.
+           "leak:libdbus-1.so\n"
+           "leak:libGLX_mesa.so\n";
 }
 #endif
 

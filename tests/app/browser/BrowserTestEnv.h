@@ -3,8 +3,15 @@
 // small helpers to wait for and look at what the browser did.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <ostream>
 #include <string>
+
+// Readable Qt texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 class QWidget;
 
@@ -13,6 +20,8 @@ namespace browsertest {
 // The download folder the tests run with: inside a temporary home, emptied by ResetDownloads().
 QString DownloadDir();
 void ResetDownloads();
+// Every entry of the download folder, sorted, hidden ones and links included.
+QStringList FolderEntries();
 
 // Runs the event loop until done() holds, at most timeoutMs.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 60000);
