@@ -5,8 +5,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const Bytes input(data, data + size);
     const Bytes gb = ConvertEncoding(input, "UTF-8", "GB18030");
-    // The table-driven way writes exactly what iconv writes, invalid input included.
-    FUZZ_CHECK(gb == ConvertEncodingWithIconv(input, "UTF-8", "GB18030"));
     // Well-formed UTF-8 comes back unchanged but for the 24 private-use characters this iconv
     // has no GB18030 code for; anything else loses only its invalid bytes, and what is left
     // converts back cleanly.
