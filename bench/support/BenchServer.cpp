@@ -2,6 +2,7 @@
 
 #include <sys/socket.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace benchsupport {
@@ -10,6 +11,7 @@ struct BenchServer::Connection {
     explicit Connection(int fd) : socket(fd) {}
     Fd socket;
     std::thread thread;
+    std::atomic<bool> done{false};
 };
 
 namespace {
@@ -99,8 +101,17 @@ void BenchServer::AcceptLoop() {
             return;
         }
         NoDelay(fd);
+        // A client that opens a connection per request leaves thousands behind in a run.
+        std::erase_if(m_connections, [](const std::unique_ptr<Connection>& c) {
+            if (!c->done) return false;
+            c->thread.join();
+            return true;
+        });
         auto& connection = m_connections.emplace_back(std::make_unique<Connection>(fd));
-        connection->thread = std::thread([this, c = connection.get()] { Serve(*c); });
+        connection->thread = std::thread([this, c = connection.get()] {
+            Serve(*c);
+            c->done = true;
+        });
     }
 }
 
