@@ -1,5 +1,6 @@
 #include "support/PlainClient.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <stdexcept>
 
@@ -49,7 +50,8 @@ std::string PlainClient::Get(const std::string& url, std::string* headers) {
 }
 
 std::string PlainClient::Utf8ToGb18030(const std::string& utf8) {
-    std::string out(utf8.size() + 16, '\0');
+    // No character takes more than twice its UTF-8 length in GB18030, so one call fits.
+    std::string out(utf8.size() * 2 + 16, '\0');
     char* in = const_cast<char*>(utf8.data());
     std::size_t inLeft = utf8.size();
     char* outPtr = out.data();
