@@ -79,8 +79,10 @@ void PlainWarm(benchmark::State& state, Kind kind) {
     for (auto _ : state) benchmark::DoNotOptimize(fetch());
 }
 
-constexpr int kFirstSamples = 40;
-const std::string kFirstSuffix = "/iterations:" + std::to_string(kFirstSamples) + "/manual_time";
+// Repetitions run in random order, and ratios are taken between medians, so that a change of load
+// on the machine falls on both sides of a ratio.
+constexpr int kRepetitions = 5;
+constexpr int kFirstSamples = 8;  // children per repetition
 
 void Register() {
     for (const Kind& kind : {kMeipai, kChangba}) {
@@ -89,18 +91,24 @@ void Register() {
                                      "qelvo_bench_fetch_child", kind)
             ->UseManualTime()
             ->Iterations(kFirstSamples)
+            ->Repetitions(kRepetitions)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("first/" + n + "/plain").c_str(), FirstFetch,
                                      "qelvo_bench_plain_fetch_child", kind)
             ->UseManualTime()
             ->Iterations(kFirstSamples)
+            ->Repetitions(kRepetitions)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("warm/" + n + "/program").c_str(), ProgramWarm, kind)
             ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->MinTime(0.2)
+            ->Repetitions(kRepetitions);
         benchmark::RegisterBenchmark(("warm/" + n + "/plain").c_str(), PlainWarm, kind)
             ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->MinTime(0.2)
+            ->Repetitions(kRepetitions);
     }
     if (const char* url = std::getenv("QELVO_BENCH_URL")) {
         benchmark::RegisterBenchmark("warm/meipai/program/external",
@@ -118,18 +126,24 @@ void Register() {
 int main(int argc, char** argv) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     Register();
-    benchmark::Initialize(&argc, argv);
+    // Interleaved and shown as aggregates unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string aggregates = "--benchmark_display_aggregates_only=true";
+    args.insert(args.begin() + 1, {interleave.data(), aggregates.data()});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter report;
     benchmark::RunSpecifiedBenchmarks(&report);
     std::printf("\n");
     for (const char* kind : {"meipai", "changba"}) {
         const std::string k = kind;
         report.Ratio(("first " + k + ": program / plain").c_str(),
-                     report.Seconds("first/" + k + "/program" + kFirstSuffix),
-                     report.Seconds("first/" + k + "/plain" + kFirstSuffix), 0);
+                     report.Seconds("first/" + k + "/program"),
+                     report.Seconds("first/" + k + "/plain"), 0);
         report.Ratio(("warm " + k + ": program / plain").c_str(),
-                     report.Seconds("warm/" + k + "/program/real_time"),
-                     report.Seconds("warm/" + k + "/plain/real_time"), 1.1);
+                     report.Seconds("warm/" + k + "/program"),
+                     report.Seconds("warm/" + k + "/plain"), 1.1);
     }
     benchmark::Shutdown();
     return 0;

@@ -100,18 +100,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&report);
 
     const double roundTrips = kRequests * 2 * std::chrono::duration<double>(kOneWay).count();
-    const double floor = roundTrips + report.Seconds("https/changba/server_time/real_time");
+    const double floor = roundTrips + report.Seconds("https/changba/server_time");
     std::printf("\nfloor: %d round trips of %lld ms + server time = %.3f ms\n", kRequests,
                 static_cast<long long>(2 * kOneWay.count()), floor * 1e3);
-    const std::string suffix = "/iterations:" + std::to_string(kSamples) + "/manual_time";
-    report.Ratio("first fetch (program) / floor",
-                 report.Seconds("https/changba/first/program" + suffix), floor, 0);
-    report.Ratio("second fetch (program) / floor",
-                 report.Seconds("https/changba/second/program" + suffix), floor, 1.2);
-    report.Ratio("first fetch (plain) / floor",
-                 report.Seconds("https/changba/first/plain" + suffix), floor, 0);
-    report.Ratio("second fetch (plain) / floor",
-                 report.Seconds("https/changba/second/plain" + suffix), floor, 1.2);
+    report.Ratio("first fetch (program) / floor", report.Seconds("https/changba/first/program"),
+                 floor, 0);
+    report.Ratio("second fetch (program) / floor", report.Seconds("https/changba/second/program"),
+                 floor, 1.2);
+    report.Ratio("first fetch (plain) / floor", report.Seconds("https/changba/first/plain"), floor,
+                 0);
+    report.Ratio("second fetch (plain) / floor", report.Seconds("https/changba/second/plain"),
+                 floor, 1.2);
     benchmark::Shutdown();
     return 0;
 }

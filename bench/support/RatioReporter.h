@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 namespace benchsupport {
@@ -14,14 +15,22 @@ namespace benchsupport {
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    // Keeps each entry's time per iteration by its registered name: the median of its
+    // repetitions when it has them, else its one run's mean.
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                m_seconds[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.iterations <= 0) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string& name = run.run_name.function_name;
+            if (!median && m_fromMedian.count(name)) continue;
+            if (median) m_fromMedian.insert(name);
+            m_seconds[name] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    // Mean seconds per iteration of an entry; 0 when it did not run.
+    // Seconds per iteration of an entry by its registered name; 0 when it did not run.
     double Seconds(const std::string& name) const {
         const auto found = m_seconds.find(name);
         return found == m_seconds.end() ? 0 : found->second;
@@ -43,6 +52,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> m_seconds;
+    std::set<std::string> m_fromMedian;
 };
 
 }  // namespace benchsupport
