@@ -1,14 +1,13 @@
 #!/bin/sh
-# Times a whole Meipai fetch of qelvo_bench_resolvers against plain curl of the same page, both
+# Times a whole Meipai fetch of qelvo_bench_fetch against the curl command of the same page, both
 # served by one local python3 http.server on 127.0.0.1.
 # Usage: bench/compare_fetch_with_curl.sh [build-dir] [requests]
 set -eu
 
 build=${1:-build}
 count=${2:-200}
-bench=$build/bin/qelvo_bench_resolvers
-[ -x "$bench" ] || bench=$build/bench/qelvo_bench_resolvers
-[ -x "$bench" ] || { echo "qelvo_bench_resolvers not found under $build" >&2; exit 1; }
+bench=$build/bin/qelvo_bench_fetch
+[ -x "$bench" ] || { echo "qelvo_bench_fetch not found under $build/bin" >&2; exit 1; }
 
 dir=$(mktemp -d)
 server_pid=
@@ -50,4 +49,4 @@ end=$(date +%s%N)
 echo "curl: $(( (end - start) / count / 1000 )) us per run, $(echo "$total $count" |
     awk '{ printf "%d", $1 / $2 * 1000000 }') us per transfer (time_total)"
 
-QELVO_BENCH_URL=$url "$bench" --benchmark_filter='BM_MeipaiFetch'
+QELVO_BENCH_URL=$url "$bench" --benchmark_filter='warm/meipai/program'

@@ -11,3 +11,8 @@ if(QELVO_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(qelvo_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(QELVO_FUZZ)
+  # Coverage for libFuzzer in every library, not only in the harnesses: without it the fuzzers
+  # see a few dozen edges and cannot steer into the code they are meant to test.
+  target_compile_options(qelvo_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

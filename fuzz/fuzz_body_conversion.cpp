@@ -1,4 +1,5 @@
 #include "FuzzCheck.h"
+#include "Gb18030Gaps.h"
 #include "net/Encoding.h"
 #include "net/HttpServices.h"
 
@@ -6,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const Bytes body(data, data + size);
     const Bytes converted = ConvertBodyBytes(body);
     if (IsValidUtf8(body)) {
-        FUZZ_CHECK(ConvertEncoding(converted, "GB18030", "UTF-8") == body);
+        FUZZ_CHECK(ConvertEncoding(converted, "GB18030", "UTF-8") == WithoutGb18030Gaps(body));
     } else {
         FUZZ_CHECK(converted == body);
     }

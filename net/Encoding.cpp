@@ -11,7 +11,6 @@
 #include <type_traits>
 
 #include "net/Utf8.h"
-#include "net/Utf8ToGb18030.h"
 
 namespace {
 
@@ -84,26 +83,19 @@ bool AsciiCompatible(const char* name) {
 
 }  // namespace
 
-Bytes ConvertEncodingWithIconv(const Bytes& bytes, const char* from, const char* to) {
-    const IconvPtr converter = OpenConverter(from, to);
-    if (!converter) return {};
-    Output output(converter.get(), bytes.size());
-    output.Convert(bytes.data(), bytes.size());
-    return output.Finish();
-}
-
+// Plain iconv, also for the pages: a table of our own would cost more to build on first use
+// than it saves over the few fetches of one run.
 Bytes ConvertEncoding(const Bytes& bytes, const char* from, const char* to) {
     // Most texts crossing between the windows and the system are plain ASCII (addresses).
     if (from && to && AsciiCompatible(from) && AsciiCompatible(to) &&
         std::all_of(bytes.begin(), bytes.end(), [](unsigned char c) { return c < 0x80; })) {
         return bytes;
     }
-    if (from && to && strcasecmp(from, "UTF-8") == 0 && strcasecmp(to, "GB18030") == 0) {
-        bool ok = false;
-        Bytes converted = net_detail::Utf8ToGb18030(bytes, &ok);
-        if (ok) return converted;
-    }
-    return ConvertEncodingWithIconv(bytes, from, to);
+    const IconvPtr converter = OpenConverter(from, to);
+    if (!converter) return {};
+    Output output(converter.get(), bytes.size());
+    output.Convert(bytes.data(), bytes.size());
+    return output.Finish();
 }
 
 bool IsValidUtf8(const Bytes& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one boundary between the system's texts (GB18030 bytes) and Qt's Unicode strings.
-// GB18030 holds every Unicode character, so both directions are lossless.
+// Every character passes both ways unchanged but for 24 private-use ones (U+E78D-E796 and 14
+// between U+E816 and U+E864) that glibc's GB18030 has no code for: they are dropped on the way in.
 
 #include <QString>
 

@@ -14,9 +14,9 @@
 #include <string>
 
 #include "net/FetchUrlText.h"
-#include "support/BoxPage.h"
 #include "resolvers/SimplePageResolver.h"
-#include "support/TestHttpServer.h"
+#include "support/BenchServer.h"
+#include "support/BoxPage.h"
 
 namespace {
 
@@ -58,9 +58,9 @@ std::string LargePage(std::size_t size) {
 }
 
 void BM_MeipaiFetch20MB(benchmark::State& state) {
-    testsupport::TestHttpServer server;
+    benchsupport::BenchServer server;
     const std::string page = LargePage(20u << 20);
-    server.On("/media/1", testsupport::Ok(page));
+    server.On("/media/1", benchsupport::Page(page));
     double growth = 0;
     for (auto _ : state) {
         growth = ChildPeakGrowth([&] {
@@ -74,9 +74,9 @@ void BM_MeipaiFetch20MB(benchmark::State& state) {
 BENCHMARK(BM_MeipaiFetch20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Notice5MB(benchmark::State& state) {
-    testsupport::TestHttpServer server;
+    benchsupport::BenchServer server;
     const std::string notice(5u << 20, 'n');
-    server.On("/qelvo/zhuangtai.txt", testsupport::Ok(notice, "text/plain"));
+    server.On("/qelvo/zhuangtai.txt", benchsupport::Page(notice, "text/plain"));
     double growth = 0;
     for (auto _ : state) {
         growth = ChildPeakGrowth([&] {

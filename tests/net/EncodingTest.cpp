@@ -38,6 +38,12 @@ TEST(ConvertEncoding, Table) {
          "UTF-8", "GB18030",
          "a\x94\x39\xFC\x36"
          "b"},
+        {"vertical form takes the two-byte code of the private-use one before it", "\xEF\xB8\x90",
+         "UTF-8", "GB18030", "\xA6\xD9"},
+        {"private-use character without a GB18030 code here is skipped",
+         "a\xEE\x9E\x8D"
+         "b",
+         "UTF-8", "GB18030", "ab"},
         {"character the target lacks is skipped",
          "a\xF0\x9F\x98\x80"
          "b",
