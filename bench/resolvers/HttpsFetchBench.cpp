@@ -17,7 +17,7 @@
 #include "support/FreshProcess.h"
 #include "support/PlainClient.h"
 #include "support/RatioReporter.h"
-#include "support/TestCertificate.h"
+#include "support/SelfSignedCertificate.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int kRequests = 3;
 constexpr int kSamples = 5;
 
 struct Network {
-    TestCertificate certificate;
+    testsupport::SelfSignedCertificate certificate;
     BenchServer server{certificate.ServerContext()};
     DelayProxy proxy{server.Port(), kOneWay};
     std::string base = "https://127.0.0.1:" + std::to_string(proxy.Port());

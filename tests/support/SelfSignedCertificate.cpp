@@ -1,4 +1,4 @@
-#include "support/TestCertificate.h"
+#include "support/SelfSignedCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -6,10 +6,9 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <stdexcept>
 
-namespace benchsupport {
+namespace testsupport {
 
 namespace {
 
@@ -19,11 +18,14 @@ struct KeyDeleter {
 struct CertDeleter {
     void operator()(X509* cert) const { X509_free(cert); }
 };
+struct ExtDeleter {
+    void operator()(X509_EXTENSION* ext) const { X509_EXTENSION_free(ext); }
+};
 struct FileCloser {
-    void operator()(FILE* file) const { std::fclose(file); }
+    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-void Require(bool ok, const char* what) {
+void Check(bool ok, const char* what) {
     if (!ok) throw std::runtime_error(std::string("test certificate: ") + what);
 }
 
@@ -31,16 +33,14 @@ void AddExtension(X509* cert, int nid, const char* value) {
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
-    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
-    Require(ext != nullptr, "extension");
-    X509_add_ext(cert, ext, -1);
-    X509_EXTENSION_free(ext);
+    std::unique_ptr<X509_EXTENSION, ExtDeleter> ext(X509V3_EXT_conf_nid(nullptr, &ctx, nid, value));
+    Check(ext && X509_add_ext(cert, ext.get(), -1) == 1, "certificate extension");
 }
 
-// A P-256 key and a one-day certificate naming 127.0.0.1, signed with itself.
+// A one-day certificate naming 127.0.0.1, signed with its own key.
 std::unique_ptr<X509, CertDeleter> SelfSigned(EVP_PKEY* key) {
     std::unique_ptr<X509, CertDeleter> cert(X509_new());
-    Require(cert != nullptr, "X509_new");
+    Check(cert != nullptr, "certificate");
     X509_set_version(cert.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
@@ -52,36 +52,34 @@ std::unique_ptr<X509, CertDeleter> SelfSigned(EVP_PKEY* key) {
     X509_set_issuer_name(cert.get(), name);
     AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
     AddExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1");
-    Require(X509_sign(cert.get(), key, EVP_sha256()) > 0, "sign");
+    Check(X509_sign(cert.get(), key, EVP_sha256()) > 0, "signature");
     return cert;
 }
 
 }  // namespace
 
-TestCertificate::TestCertificate() {
+SelfSignedCertificate::SelfSignedCertificate() {
     std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_EC_gen("P-256"));
-    Require(key != nullptr, "key");
+    Check(key != nullptr, "key");
     const auto cert = SelfSigned(key.get());
 
-    char dir[] = "/tmp/qelvo-bench-tls-XXXXXX";
-    Require(mkdtemp(dir) != nullptr, "temporary folder");
-    m_dir = dir;
-    m_caFile = m_dir + "/ca.pem";
-    {
-        std::unique_ptr<FILE, FileCloser> file(std::fopen(m_caFile.c_str(), "w"));
-        Require(file && PEM_write_X509(file.get(), cert.get()) == 1, "write PEM");
-    }
+    char path[] = "/tmp/qelvo-test-ca-XXXXXX";
+    const int fd = mkstemp(path);
+    Check(fd >= 0, "certificate file");
+    m_caFile = path;
+    std::unique_ptr<std::FILE, FileCloser> file(fdopen(fd, "w"));
+    Check(file && PEM_write_X509(file.get(), cert.get()) == 1, "writing the certificate");
+    file.reset();
 
     m_context.reset(SSL_CTX_new(TLS_server_method()));
-    Require(m_context != nullptr, "SSL_CTX_new");
-    Require(SSL_CTX_use_certificate(m_context.get(), cert.get()) == 1 &&
-                SSL_CTX_use_PrivateKey(m_context.get(), key.get()) == 1,
-            "server key");
+    Check(m_context != nullptr, "context");
+    Check(SSL_CTX_use_certificate(m_context.get(), cert.get()) == 1 &&
+              SSL_CTX_use_PrivateKey(m_context.get(), key.get()) == 1,
+          "certificate in the context");
 }
 
-TestCertificate::~TestCertificate() {
-    std::remove(m_caFile.c_str());
-    rmdir(m_dir.c_str());
+SelfSignedCertificate::~SelfSignedCertificate() {
+    if (!m_caFile.empty()) unlink(m_caFile.c_str());
 }
 
-}  // namespace benchsupport
+}  // namespace testsupport
