@@ -6,6 +6,7 @@
 #include "app/layout/WindowLayouts.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/widgets/WindowDragger.h"
+#include "resolvers/ControlNames.h"
 
 namespace {
 // The title band, by which the frameless window is moved.
@@ -22,8 +23,8 @@ AboutWindow::AboutWindow(QWidget* opener) : QDialog(opener, Qt::Dialog | Qt::Fra
         move(kStoredWindowPosition);
     }
     new WindowDragger(this, kTitleBand);
-    connect(FindControlAs<QAbstractButton>(this, "按钮1"), &QAbstractButton::clicked, this,
-            &AboutWindow::AboutWindow_OnOk);
+    connect(FindControlAs<QAbstractButton>(this, about_window::kOkButton),
+            &QAbstractButton::clicked, this, &AboutWindow::AboutWindow_OnOk);
 }
 
 void AboutWindow::AboutWindow_OnOk() { CloseWindow(this); }

@@ -17,6 +17,7 @@
 #include "app/widgets/HyperlinkBox.h"
 #include "app/widgets/WindowDragger.h"
 #include "net/NetSettings.h"
+#include "resolvers/ControlNames.h"
 
 namespace {
 // The header band, by which the frameless window is moved.
@@ -42,12 +43,15 @@ MainWindow::MainWindow(const Settings& settings, PlayUrlTable& table)
     move(kStoredWindowPosition);
 
     BuildControls(this, MainWindowLayout());
-    auto* shareBox = FindControlAs<QLineEdit>(this, "编辑框1");
+    auto* shareBox = FindControlAs<QLineEdit>(this, main_window::kShareBox);
     shareBox->setText(settings.changbaSample);
     shareBox->setCursorPosition(0);
-    FindControlAs<QPlainTextEdit>(this, "编辑框3")->setPlainText(settings.meipaiSample);
-    FindControlAs<QPlainTextEdit>(this, "编辑框5")->setPlainText(settings.kuaishouSample);
-    FindControlAs<HyperlinkBox>(this, "超级链接框1")->SetTarget(QUrl(settings.makerServer));
+    FindControlAs<QPlainTextEdit>(this, main_window::kMeipaiInputBox)
+        ->setPlainText(settings.meipaiSample);
+    FindControlAs<QPlainTextEdit>(this, main_window::kKuaishouInputBox)
+        ->setPlainText(settings.kuaishouSample);
+    FindControlAs<HyperlinkBox>(this, main_window::kMakerLink)
+        ->SetTarget(QUrl(settings.makerServer));
     new WindowDragger(this, kHeaderBand);
     BindHandlers();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The start window: a frameless 434 x 326 window whose header icons switch the four pages of
-// 选择夹1 and close the program. Its handlers read controls, call a routine, write controls.
+// main_window::kPages and close the program. Its handlers read controls, call a routine, write
+// controls.
 
 #include <QPixmap>
 #include <QWidget>

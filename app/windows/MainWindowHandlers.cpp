@@ -13,6 +13,7 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/ServiceWindow.h"
 #include "net/FetchUrlText.h"
+#include "resolvers/ControlNames.h"
 #include "resolvers/SimplePageResolver.h"
 
 namespace {
@@ -26,26 +27,27 @@ void OnClick(QWidget* window, const char* name, QObject* context, Handler handle
 }  // namespace
 
 void MainWindow::BindHandlers() {
-    OnClick(this, "图形按钮6", this, [this] { ShowHomePage(); });
-    OnClick(this, "图形按钮7", this, [this] { ShowChangbaPage(); });
-    OnClick(this, "图形按钮2", this, [this] { ShowMeipaiPage(); });
-    OnClick(this, "图形按钮5", this, [this] { ShowKuaishouPage(); });
-    OnClick(this, "图形按钮1", this, [this] { CloseMainWindow(); });
-    OnClick(this, "按钮4", this, [this] { OpenAboutWindow(); });
-    OnClick(this, "按钮9", this, [this] { OpenServiceWindow(); });
+    OnClick(this, main_window::kHomeIcon, this, [this] { ShowHomePage(); });
+    OnClick(this, main_window::kChangbaIcon, this, [this] { ShowChangbaPage(); });
+    OnClick(this, main_window::kMeipaiIcon, this, [this] { ShowMeipaiPage(); });
+    OnClick(this, main_window::kKuaishouIcon, this, [this] { ShowKuaishouPage(); });
+    OnClick(this, main_window::kCloseIcon, this, [this] { CloseMainWindow(); });
+    OnClick(this, main_window::kAboutButton, this, [this] { OpenAboutWindow(); });
+    OnClick(this, main_window::kServiceButton, this, [this] { OpenServiceWindow(); });
 
-    OnClick(this, "按钮1", this, [this] { Changba_OnGet(m_controls, m_table, m_changba); });
-    connect(FindControlAs<QComboBox>(this, "组合框1"), &QComboBox::activated, this,
+    OnClick(this, main_window::kChangbaGetButton, this,
+            [this] { Changba_OnGet(m_controls, m_table, m_changba); });
+    connect(FindControlAs<QComboBox>(this, main_window::kQualityList), &QComboBox::activated, this,
             [this] { ResolvePlayAddress(m_controls, m_table); });
-    OnClick(this, "单选框1", this, [this] { Server1_OnClick(m_controls, m_table); });
-    OnClick(this, "单选框2", this, [this] { Server2_OnClick(m_controls, m_table); });
-    OnClick(this, "按钮2", this, [this] { Changba_OnCopy(); });
-    OnClick(this, "按钮3", this, [this] { Changba_OnDownload(); });
+    OnClick(this, main_window::kServer1, this, [this] { Server1_OnClick(m_controls, m_table); });
+    OnClick(this, main_window::kServer2, this, [this] { Server2_OnClick(m_controls, m_table); });
+    OnClick(this, main_window::kCopyButton, this, [this] { Changba_OnCopy(); });
+    OnClick(this, main_window::kChangbaDownloadButton, this, [this] { Changba_OnDownload(); });
 
-    OnClick(this, "按钮5", this, [this] { FetchMeipai(m_controls); });
-    OnClick(this, "按钮6", this, [this] { Meipai_OnDownload(); });
-    OnClick(this, "按钮7", this, [this] { FetchKuaishou(m_controls); });
-    OnClick(this, "按钮8", this, [this] { Kuaishou_OnDownload(); });
+    OnClick(this, main_window::kMeipaiGetButton, this, [this] { FetchMeipai(m_controls); });
+    OnClick(this, main_window::kMeipaiDownloadButton, this, [this] { Meipai_OnDownload(); });
+    OnClick(this, main_window::kKuaishouGetButton, this, [this] { FetchKuaishou(m_controls); });
+    OnClick(this, main_window::kKuaishouDownloadButton, this, [this] { Kuaishou_OnDownload(); });
 }
 
 void MainWindow::ShowNotice() {
@@ -54,12 +56,12 @@ void MainWindow::ShowNotice() {
     const Text notice = FetchUrlText(address, ProcessPendingEvents);
     // Other handlers ran between the reads: the window may be closed, or gone, by now.
     if (!self) return;
-    if (!m_closed) m_controls.SetCaption("透明标签7", notice);
+    if (!m_closed) m_controls.SetCaption(main_window::kNoticeLabel, notice);
     emit createdHandlerFinished();
 }
 
 void MainWindow::ShowPage(int page) {
-    FindControlAs<QStackedWidget>(this, "选择夹1")->setCurrentIndex(page);
+    FindControlAs<QStackedWidget>(this, main_window::kPages)->setCurrentIndex(page);
 }
 
 void MainWindow::ShowHomePage() { ShowPage(0); }
@@ -67,9 +69,9 @@ void MainWindow::ShowChangbaPage() { ShowPage(1); }
 void MainWindow::ShowMeipaiPage() { ShowPage(2); }
 void MainWindow::ShowKuaishouPage() { ShowPage(3); }
 
-void MainWindow::Changba_OnDownload() { DownloadFromBox("编辑框2"); }
-void MainWindow::Meipai_OnDownload() { DownloadFromBox("编辑框4"); }
-void MainWindow::Kuaishou_OnDownload() { DownloadFromBox("编辑框6"); }
+void MainWindow::Changba_OnDownload() { DownloadFromBox(main_window::kChangbaResultBox); }
+void MainWindow::Meipai_OnDownload() { DownloadFromBox(main_window::kMeipaiResultBox); }
+void MainWindow::Kuaishou_OnDownload() { DownloadFromBox(main_window::kKuaishouResultBox); }
 
 void MainWindow::CloseMainWindow() { CloseWindow(this); }
 
@@ -81,10 +83,12 @@ void MainWindow::OpenServiceWindow() {
     OpenWindow([this] { return std::make_unique<ServiceWindow>(m_settings, this); });
 }
 
-void MainWindow::Changba_OnCopy() { SetClipboardText(m_controls.Content("编辑框2")); }
+void MainWindow::Changba_OnCopy() {
+    SetClipboardText(m_controls.Content(main_window::kChangbaResultBox));
+}
 
 void MainWindow::DownloadFromBox(const char* resultBox) {
-    if (auto* browser = FindControlAs<BrowserControl>(this, "超文本浏览框1")) {
+    if (auto* browser = FindControlAs<BrowserControl>(this, main_window::kDownloadBrowser)) {
         browser->SetAddress(m_controls.Content(resultBox));
     }
 }

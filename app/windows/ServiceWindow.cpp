@@ -9,6 +9,7 @@
 #include "app/toolkit/QtText.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/widgets/BrowserControl.h"
+#include "resolvers/ControlNames.h"
 
 ServiceWindow::ServiceWindow(const Settings& settings, QWidget* opener)
     : QDialog(opener, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -18,7 +19,7 @@ ServiceWindow::ServiceWindow(const Settings& settings, QWidget* opener)
     setWindowTitle(QStringLiteral("客服窗口"));
     setFixedSize(kServiceWindowSize);
     BuildControls(this, ServiceWindowLayout());
-    auto* contact = FindControlAs<QLabel>(this, "透明标签1");
+    auto* contact = FindControlAs<QLabel>(this, service_window::kContactLabel);
     contact->setText(contact->text() + settings.contact);
     if (opener) {
         move(opener->geometry().center() - rect().center());
@@ -38,7 +39,7 @@ void ServiceWindow::showEvent(QShowEvent* event) {
 void ServiceWindow::OpenServicePage() {
     // Closed before its page was due: the engine need not start for it.
     if (!isVisible()) return;
-    if (auto* browser = FindControlAs<BrowserControl>(this, "超文本浏览框1")) {
+    if (auto* browser = FindControlAs<BrowserControl>(this, service_window::kServicePage)) {
         browser->SetAddress(FromQString(m_pageAddress));
     }
 }

@@ -14,6 +14,7 @@
 
 #include "app/Program.h"
 #include "app/toolkit/WindowToolkit.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -46,7 +47,7 @@ void LookAndClose() {
     g_seen.windowFound = true;
     g_seen.appDirection = QGuiApplication::layoutDirection();
     g_seen.windowDirection = window->layoutDirection();
-    FindControlAs<QAbstractButton>(window, "图形按钮1")->click();
+    FindControlAs<QAbstractButton>(window, main_window::kCloseIcon)->click();
 }
 
 void OnApplicationCreated() {
