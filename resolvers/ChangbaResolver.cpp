@@ -82,11 +82,3 @@ void ResolvePlayAddress(PageControls& page, const PlayUrlTable& table) {
     HttpRequest(address, kNoAutoRedirect, &headerBlock);
     page.SetContent(kChangbaResultBox, LocationResult(headerBlock));
 }
-
-void Server1_OnClick(PageControls& page, const PlayUrlTable& table) {
-    ResolvePlayAddress(page, table);
-}
-
-void Server2_OnClick(PageControls& page, const PlayUrlTable& table) {
-    ResolvePlayAddress(page, table);
-}

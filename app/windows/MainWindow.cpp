@@ -16,8 +16,8 @@
 #include "app/toolkit/WindowToolkit.h"
 #include "app/widgets/HyperlinkBox.h"
 #include "app/widgets/WindowDragger.h"
+#include "app/windows/WindowControls.h"
 #include "net/NetSettings.h"
-#include "resolvers/ControlNames.h"
 
 namespace {
 // The header band, by which the frameless window is moved.
@@ -29,8 +29,7 @@ MainWindow::MainWindow(const Settings& settings, PlayUrlTable& table)
       m_settings(settings),
       m_table(table),
       m_changba{FromQString(settings.playInfoService), FromQString(settings.siteValue),
-                FromQString(settings.clientId)},
-      m_controls(this) {
+                FromQString(settings.clientId)} {
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Qelvo视频助手"));
     const QIcon icon(QString::fromUtf8(pictures::kMeipai));
@@ -43,15 +42,13 @@ MainWindow::MainWindow(const Settings& settings, PlayUrlTable& table)
     move(kStoredWindowPosition);
 
     BuildControls(this, MainWindowLayout());
-    auto* shareBox = FindControlAs<QLineEdit>(this, main_window::kShareBox);
-    shareBox->setText(settings.changbaSample);
-    shareBox->setCursorPosition(0);
-    FindControlAs<QPlainTextEdit>(this, main_window::kMeipaiInputBox)
-        ->setPlainText(settings.meipaiSample);
-    FindControlAs<QPlainTextEdit>(this, main_window::kKuaishouInputBox)
-        ->setPlainText(settings.kuaishouSample);
-    FindControlAs<HyperlinkBox>(this, main_window::kMakerLink)
-        ->SetTarget(QUrl(settings.makerServer));
+    m_ui = FindMainWindowControls(this);
+    m_controls.emplace(this);
+    m_ui.shareBox->setText(settings.changbaSample);
+    m_ui.shareBox->setCursorPosition(0);
+    m_ui.meipaiInputBox->setPlainText(settings.meipaiSample);
+    m_ui.kuaishouInputBox->setPlainText(settings.kuaishouSample);
+    m_ui.makerLink->SetTarget(QUrl(settings.makerServer));
     new WindowDragger(this, kHeaderBand);
     BindHandlers();
 }
@@ -70,7 +67,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     m_createdRun = true;
     // From the loop once the window has been painted, so that it is on the screen while the
     // notice reads, and start-up loads nothing of the network layer.
-    QTimer::singleShot(0, this, &MainWindow::MainWindow_OnCreated);
+    QTimer::singleShot(0, this, &MainWindow::OnCreated);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -82,7 +79,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     emit closed();
 }
 
-void MainWindow::MainWindow_OnCreated() {
+void MainWindow::OnCreated() {
     ApplyVisualStyle(3);
     ShowNotice();
 }

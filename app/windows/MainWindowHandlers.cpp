@@ -1,14 +1,21 @@
-// MainWindow's event handlers and their bindings. Handlers are bound only to signals of the
-// user's own actions (clicked, activated), so a property written by the program runs none.
+// MainWindow's event handlers and their bindings: the table in BindHandlers is where a control's
+// handler is found. A row whose handler only forwards runs its target at once and names the
+// handler it stands for.
 
-#include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 
+#include "app/browser/BrowserControl.h"
+#include "app/toolkit/HandlerTable.h"
+#include "app/toolkit/HeldInput.h"
 #include "app/toolkit/QtText.h"
 #include "app/toolkit/WindowToolkit.h"
-#include "app/widgets/BrowserControl.h"
+#include "app/widgets/PictureButton.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ServiceWindow.h"
@@ -18,36 +25,37 @@
 
 namespace {
 
-template <typename Handler>
-void OnClick(QWidget* window, const char* name, QObject* context, Handler handler) {
-    QObject::connect(FindControlAs<QAbstractButton>(window, name), &QAbstractButton::clicked,
-                     context, handler);
-}
+// The pages of main_window::kPages, in its table order.
+enum Page { kHomePage, kChangbaPage, kMeipaiPage, kKuaishouPage };
 
 }  // namespace
 
 void MainWindow::BindHandlers() {
-    OnClick(this, main_window::kHomeIcon, this, [this] { ShowHomePage(); });
-    OnClick(this, main_window::kChangbaIcon, this, [this] { ShowChangbaPage(); });
-    OnClick(this, main_window::kMeipaiIcon, this, [this] { ShowMeipaiPage(); });
-    OnClick(this, main_window::kKuaishouIcon, this, [this] { ShowKuaishouPage(); });
-    OnClick(this, main_window::kCloseIcon, this, [this] { CloseMainWindow(); });
-    OnClick(this, main_window::kAboutButton, this, [this] { OpenAboutWindow(); });
-    OnClick(this, main_window::kServiceButton, this, [this] { OpenServiceWindow(); });
+    using enum UserSignal;
+    // clang-format off
+    const Binding table[] = {
+        {m_ui.homeIcon,       Clicked, [this] { ShowPage(kHomePage); }},      // ShowHomePage
+        {m_ui.changbaIcon,    Clicked, [this] { ShowPage(kChangbaPage); }},   // ShowChangbaPage
+        {m_ui.meipaiIcon,     Clicked, [this] { ShowPage(kMeipaiPage); }},    // ShowMeipaiPage
+        {m_ui.kuaishouIcon,   Clicked, [this] { ShowPage(kKuaishouPage); }},  // ShowKuaishouPage
+        {m_ui.closeIcon,      Clicked, [this] { CloseWindow(this); }},        // CloseMainWindow
+        {m_ui.aboutButton,    Clicked, [this] { OpenAboutWindow(); }},
+        {m_ui.serviceButton,  Clicked, [this] { OpenServiceWindow(); }},
 
-    OnClick(this, main_window::kChangbaGetButton, this,
-            [this] { Changba_OnGet(m_controls, m_table, m_changba); });
-    connect(FindControlAs<QComboBox>(this, main_window::kQualityList), &QComboBox::activated, this,
-            [this] { ResolvePlayAddress(m_controls, m_table); });
-    OnClick(this, main_window::kServer1, this, [this] { Server1_OnClick(m_controls, m_table); });
-    OnClick(this, main_window::kServer2, this, [this] { Server2_OnClick(m_controls, m_table); });
-    OnClick(this, main_window::kCopyButton, this, [this] { Changba_OnCopy(); });
-    OnClick(this, main_window::kChangbaDownloadButton, this, [this] { Changba_OnDownload(); });
+        {m_ui.changbaGetButton, Clicked,   [this] { Changba_OnGet(Controls(), m_table, m_changba); }},
+        {m_ui.qualityList,      Activated, [this] { ResolvePlayAddress(Controls(), m_table); }},
+        {m_ui.server1,          Clicked,   [this] { ResolvePlayAddress(Controls(), m_table); }},  // Server1_OnClick
+        {m_ui.server2,          Clicked,   [this] { ResolvePlayAddress(Controls(), m_table); }},  // Server2_OnClick
+        {m_ui.copyButton,       Clicked,   [this] { Changba_OnCopy(); }},
+        {m_ui.changbaDownloadButton, Clicked, [this] { DownloadFromBox(m_ui.changbaResultBox); }},  // Changba_OnDownload
 
-    OnClick(this, main_window::kMeipaiGetButton, this, [this] { FetchMeipai(m_controls); });
-    OnClick(this, main_window::kMeipaiDownloadButton, this, [this] { Meipai_OnDownload(); });
-    OnClick(this, main_window::kKuaishouGetButton, this, [this] { FetchKuaishou(m_controls); });
-    OnClick(this, main_window::kKuaishouDownloadButton, this, [this] { Kuaishou_OnDownload(); });
+        {m_ui.meipaiGetButton,        Clicked, [this] { FetchMeipai(Controls()); }},
+        {m_ui.meipaiDownloadButton,   Clicked, [this] { DownloadFromBox(m_ui.meipaiResultBox); }},    // Meipai_OnDownload
+        {m_ui.kuaishouGetButton,      Clicked, [this] { FetchKuaishou(Controls()); }},
+        {m_ui.kuaishouDownloadButton, Clicked, [this] { DownloadFromBox(m_ui.kuaishouResultBox); }},  // Kuaishou_OnDownload
+    };
+    // clang-format on
+    ConnectTable(this, table);
 }
 
 void MainWindow::ShowNotice() {
@@ -56,24 +64,11 @@ void MainWindow::ShowNotice() {
     const Text notice = FetchUrlText(address, ProcessPendingEvents);
     // Other handlers ran between the reads: the window may be closed, or gone, by now.
     if (!self) return;
-    if (!m_closed) m_controls.SetCaption(main_window::kNoticeLabel, notice);
+    if (!m_closed) m_controls->SetCaption(main_window::kNoticeLabel, notice);
     emit createdHandlerFinished();
 }
 
-void MainWindow::ShowPage(int page) {
-    FindControlAs<QStackedWidget>(this, main_window::kPages)->setCurrentIndex(page);
-}
-
-void MainWindow::ShowHomePage() { ShowPage(0); }
-void MainWindow::ShowChangbaPage() { ShowPage(1); }
-void MainWindow::ShowMeipaiPage() { ShowPage(2); }
-void MainWindow::ShowKuaishouPage() { ShowPage(3); }
-
-void MainWindow::Changba_OnDownload() { DownloadFromBox(main_window::kChangbaResultBox); }
-void MainWindow::Meipai_OnDownload() { DownloadFromBox(main_window::kMeipaiResultBox); }
-void MainWindow::Kuaishou_OnDownload() { DownloadFromBox(main_window::kKuaishouResultBox); }
-
-void MainWindow::CloseMainWindow() { CloseWindow(this); }
+void MainWindow::ShowPage(int page) { m_ui.pages->setCurrentIndex(page); }
 
 void MainWindow::OpenAboutWindow() {
     OpenWindow([this] { return std::make_unique<AboutWindow>(this); });
@@ -83,12 +78,8 @@ void MainWindow::OpenServiceWindow() {
     OpenWindow([this] { return std::make_unique<ServiceWindow>(m_settings, this); });
 }
 
-void MainWindow::Changba_OnCopy() {
-    SetClipboardText(m_controls.Content(main_window::kChangbaResultBox));
-}
+void MainWindow::Changba_OnCopy() { SetClipboardText(m_ui.changbaResultBox->toPlainText()); }
 
-void MainWindow::DownloadFromBox(const char* resultBox) {
-    if (auto* browser = FindControlAs<BrowserControl>(this, main_window::kDownloadBrowser)) {
-        browser->SetAddress(m_controls.Content(resultBox));
-    }
+void MainWindow::DownloadFromBox(const QPlainTextEdit* resultBox) {
+    m_ui.downloadBrowser->SetAddress(resultBox->toPlainText());
 }

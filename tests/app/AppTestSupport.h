@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/windows/MainWindow.h"
 #include "resolvers/PlayUrlTable.h"

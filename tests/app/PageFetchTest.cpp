@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
-#include "app/widgets/BrowserControl.h"
+#include "app/browser/BrowserControl.h"
 #include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 

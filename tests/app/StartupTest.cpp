@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"

@@ -146,14 +146,14 @@ TEST_F(ChangbaRoad, ChoosingAnotherItemOrServerResolvesAgainWithOneRequest) {
 
     m_server.ClearRequests();
     m_page.ChooseServer(2);
-    Server2_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     EXPECT_EQ(PlayTargets(), std::vector<std::string>{"/play/b2"});
     EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/b2"));
 
     // Nothing is cached: the same cell is requested again.
     m_server.ClearRequests();
     m_page.ChooseServer(1);
-    Server1_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     EXPECT_EQ(PlayTargets(), std::vector<std::string>{"/play/b1"});
     EXPECT_EQ(m_server.Requests().size(), 1u);
 }
@@ -187,12 +187,12 @@ TEST_F(ChangbaRoad, ServerTwoOnAOneColumnGridRequestsNothing) {
         Changba_OnGet(page, table, m_settings);
         EXPECT_EQ(page.Visible(main_window::kServer2), c.server2Visible);
         EXPECT_TRUE(page.Checked(main_window::kServer2));
-        Server2_OnClick(page, table);
+        ResolvePlayAddress(page, table);
         EXPECT_TRUE(PlayTargets().empty());
         EXPECT_EQ(page.Shown(main_window::kChangbaResultBox), "before");
 
         page.ChooseServer(1);
-        Server1_OnClick(page, table);
+        ResolvePlayAddress(page, table);
         EXPECT_EQ(page.Shown(main_window::kChangbaResultBox), MediaFor("/play/a1"));
         page.ChooseItem(main_window::kQualityList, 1);
         ResolvePlayAddress(page, table);
@@ -303,9 +303,9 @@ TEST_F(ChangbaRoad, PlayAddressWithoutARedirectShowsFetchFailed) {
 
 TEST_F(ChangbaRoad, ServerClicksBeforeAnyFetchRequestNothing) {
     m_page.Type(main_window::kChangbaResultBox, "before");
-    Server1_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     m_page.ChooseServer(2);
-    Server2_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     EXPECT_TRUE(m_server.Requests().empty());
     EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), "before");
 }

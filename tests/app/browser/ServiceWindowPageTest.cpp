@@ -11,8 +11,9 @@
 
 #include "BrowserTestEnv.h"
 #include "app/Settings.h"
+#include "app/browser/BrowserControl.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
-#include "app/widgets/BrowserControl.h"
 #include "app/windows/ServiceWindow.h"
 #include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
