@@ -49,7 +49,7 @@ inline constexpr const char* kKuaishouResultBox = "编辑框6";
 inline constexpr const char* kKuaishouDownloadButton = "按钮8";
 
 // On every page.
-inline constexpr const char* kAboutButton = "按钮4";  // 关于: opens the About window
+inline constexpr const char* kAboutButton = "按钮4";              // 关于: opens the About window
 inline constexpr const char* kDownloadBrowser = "超文本浏览框1";  // never seen: downloads only
 
 }  // namespace main_window
@@ -66,7 +66,7 @@ inline constexpr const char* kOkButton = "按钮1";  // 确定: closes the windo
 
 namespace service_window {
 
-inline constexpr const char* kContactLabel = "透明标签1";  // 客服QQ： and the number
+inline constexpr const char* kContactLabel = "透明标签1";     // 客服QQ： and the number
 inline constexpr const char* kServicePage = "超文本浏览框1";  // the maker's service page
 
 }  // namespace service_window

@@ -5,7 +5,7 @@
 #include "text/Text.h"
 
 class PageControls {
-public:
+  public:
     virtual ~PageControls() = default;
 
     virtual Text Content(const char* editBox) = 0;

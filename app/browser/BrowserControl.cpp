@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "app/browser/BrowserEngine.h"
+#include "app/browser/BrowserLoader.h"
 
 namespace {
 
