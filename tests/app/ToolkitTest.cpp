@@ -12,6 +12,7 @@
 #include "AppTestSupport.h"
 #include "app/toolkit/QtText.h"
 #include "app/windows/AboutWindow.h"
+#include "app/windows/WindowControls.h"
 #include "resolvers/ControlNames.h"
 
 namespace {
@@ -120,6 +121,42 @@ TEST_F(PageControlsTest, ControlsOfAnOpenDialogAreNotTheWindowsOwn) {
     EXPECT_EQ(FindControl(&window, main_window::kChangbaGetButton)->window(), &window);
     EXPECT_EQ(FindControl(&window, main_window::kPoster)->window(), &window);
     EXPECT_EQ(FindControl(&about, about_window::kOkButton)->window(), &about);
+}
+
+// A window whose layout lacks a control its code uses stops at once, naming the control, rather
+// than failing later at the first click.
+TEST(WindowControlsDeathTest, AMissingOrMistypedControlStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* what;
+        std::function<void()> lookUp;
+        const char* message;
+    } cases[] = {
+        {"no such control",
+         [] {
+             QWidget empty;
+             FindMainWindowControls(&empty);
+         },
+         "no control .* of type PictureButton"},
+        {"another window's controls",
+         [] {
+             AboutWindow about(nullptr);
+             FindMainWindowControls(&about);
+         },
+         "no control .* of type PictureButton"},
+        {"a control of another type",
+         [] {
+             QWidget window;
+             QLabel label(&window);
+             label.setObjectName(QString::fromUtf8(about_window::kOkButton));
+             FindAboutWindowControls(&window);
+         },
+         "of type QPushButton"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(c.lookUp(), c.message);
+    }
 }
 
 }  // namespace
