@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "app/toolkit/HeldInput.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/windows/MainWindow.h"
 #include "resolvers/PlayUrlTable.h"

@@ -5,24 +5,21 @@
 
 #include "net/HttpServices.h"
 #include "resolvers/ChangbaSteps.h"
+#include "resolvers/ControlNames.h"
 #include "text/TextToolkit.h"
 
-namespace {
-
-// Layout names of the 唱吧 page's controls.
-constexpr const char* kShareBox = "编辑框1";
-constexpr const char* kGetButton = "按钮1";
-constexpr const char* kQualityList = "组合框1";
-constexpr const char* kServer1 = "单选框1";
-constexpr const char* kServer2 = "单选框2";
-constexpr const char* kResultBox = "编辑框2";
-
-}  // namespace
+// The 唱吧 page's controls.
+using main_window::kChangbaGetButton;
+using main_window::kChangbaResultBox;
+using main_window::kQualityList;
+using main_window::kServer1;
+using main_window::kServer2;
+using main_window::kShareBox;
 
 void Changba_OnGet(PageControls& page, PlayUrlTable& table, const ChangbaSettings& settings) {
-    page.SetDisabled(kGetButton, true);
+    page.SetDisabled(kChangbaGetButton, true);
     ResolveChangbaPage(page, table, settings);
-    page.SetDisabled(kGetButton, false);
+    page.SetDisabled(kChangbaGetButton, false);
 }
 
 void ResolveChangbaPage(PageControls& page, PlayUrlTable& table, const ChangbaSettings& settings) {
@@ -32,10 +29,10 @@ void ResolveChangbaPage(PageControls& page, PlayUrlTable& table, const ChangbaSe
     // Either miss is shown, but the fetch still goes on with whatever was cut.
     const PlayerScriptCut cut = CutPlayerScriptAddress(sharePage);
     if (!cut.mvMarkFound) {
-        page.SetContent(kResultBox, kNotMvAddress);
+        page.SetContent(kChangbaResultBox, kNotMvAddress);
     }
     if (!cut.scriptMarkerFound) {
-        page.SetContent(kResultBox, kNotMvAddress);
+        page.SetContent(kChangbaResultBox, kNotMvAddress);
     }
 
     SeedRandom();
@@ -83,13 +80,5 @@ void ResolvePlayAddress(PageControls& page, const PlayUrlTable& table) {
     // Only the redirect's headers matter; the body is dropped unread.
     Text headerBlock;
     HttpRequest(address, kNoAutoRedirect, &headerBlock);
-    page.SetContent(kResultBox, LocationResult(headerBlock));
-}
-
-void Server1_OnClick(PageControls& page, const PlayUrlTable& table) {
-    ResolvePlayAddress(page, table);
-}
-
-void Server2_OnClick(PageControls& page, const PlayUrlTable& table) {
-    ResolvePlayAddress(page, table);
+    page.SetContent(kChangbaResultBox, LocationResult(headerBlock));
 }

@@ -10,10 +10,9 @@ struct ChangbaSettings {
     Text clientId;         // sent as uu
 };
 
-// The click of 按钮1: disables it, runs ResolveChangbaPage, enables it again.
+// The click of kChangbaGetButton: disables it, runs ResolveChangbaPage, enables it again.
 void Changba_OnGet(PageControls& page, PlayUrlTable& table, const ChangbaSettings& settings);
 void ResolveChangbaPage(PageControls& page, PlayUrlTable& table, const ChangbaSettings& settings);
-// The user's choice of an item of 组合框1, and the clicks of the two server radio buttons.
+// The user's choice of an item of kQualityList, and the clicks of the two server radio buttons
+// (Server1_OnClick, Server2_OnClick): the play address of the item from the checked server.
 void ResolvePlayAddress(PageControls& page, const PlayUrlTable& table);
-void Server1_OnClick(PageControls& page, const PlayUrlTable& table);
-void Server2_OnClick(PageControls& page, const PlayUrlTable& table);

@@ -1,6 +1,7 @@
 #pragma once
 // The pure text steps of the Changba road: texts (or bytes) in, texts out.
 
+#include "resolvers/QualityList.h"  // the road's step that reads the player-info answer
 #include "text/Text.h"
 
 struct PlayerScriptCut {
@@ -15,19 +16,11 @@ PlayerScriptCut CutPlayerScriptAddress(const Bytes& page);
 Text BuildPlayInfoAddress(const Text& scriptAddress, int r, const Text& serviceAddress,
                           const Text& siteValue, const Text& clientId);
 
-struct QualityItem {
-    Text label;
-    TextList addresses;  // at least one, in answer order
-};
-using QualityList = std::vector<QualityItem>;
-// The qualities and their play addresses, in answer order.
-QualityList ReadQualityList(const Text& answer);
-
 // The request address made from a cell: the first "amp;" removed.
 Text RemoveFirstAmp(const Text& address);
 // What the result box shows for a response header block: the Location value or "获取失败！".
 Text LocationResult(const Text& headerBlock);
 
 // The system's messages, in the system code page.
-extern const Text kNotMvAddress;     // "不是MV地址"
-extern const Text kFetchFailed;      // "获取失败！"
+extern const Text kNotMvAddress;  // "不是MV地址"
+extern const Text kFetchFailed;   // "获取失败！"

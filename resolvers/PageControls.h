@@ -1,11 +1,12 @@
 #pragma once
-// The few control operations the resolvers need, addressed by layout name (UTF-8). The app
-// implements them over its widgets; tests over a fake. Writing a property raises no event.
+// The few control operations the resolvers need, addressed by layout name (a constant of
+// resolvers/ControlNames.h). The app implements them over its widgets; tests over a fake.
+// Writing a property raises no event.
 
 #include "text/Text.h"
 
 class PageControls {
-public:
+  public:
     virtual ~PageControls() = default;
 
     virtual Text Content(const char* editBox) = 0;

@@ -7,7 +7,7 @@
 #include "text/Text.h"
 
 class PlayUrlTable {
-public:
+  public:
     // Releases every text; the table becomes a list of 0 cells.
     void Empty();
     // Adds a cell holding a copy of text after the last cell of the list.
@@ -22,7 +22,7 @@ public:
     // Replaces the table by a grid (the result of ShapePlayUrlTable).
     void SetGrid(TextList cells, int rows, int columns);
 
-private:
+  private:
     TextList m_cells;
     int m_rows = 0;  // 0: the table is a list
     int m_columns = 0;

@@ -1,4 +1,5 @@
-#include "resolvers/ChangbaSteps.h"
+#include "resolvers/QualityList.h"
+
 #include "text/TextBetween.h"
 #include "text/TextToolkit.h"
 

@@ -2,6 +2,7 @@
 
 #include "net/Encoding.h"
 #include "net/HttpServices.h"
+#include "resolvers/ControlNames.h"
 #include "text/TextBetween.h"
 #include "text/TextToolkit.h"
 
@@ -38,8 +39,12 @@ Text CutKuaishouAddress(const Text& pageText) {
     return TextBetween(pageText, "jpg\" src=\"", "\" controls=\"controls\" loop=\"loop\">");
 }
 
-void FetchMeipai(PageControls& page) { FetchAndCut(page, "编辑框3", "编辑框4", CutMeipaiAddress); }
+void FetchMeipai(PageControls& page) {
+    FetchAndCut(page, main_window::kMeipaiInputBox, main_window::kMeipaiResultBox,
+                CutMeipaiAddress);
+}
 
 void FetchKuaishou(PageControls& page) {
-    FetchAndCut(page, "编辑框5", "编辑框6", CutKuaishouAddress);
+    FetchAndCut(page, main_window::kKuaishouInputBox, main_window::kKuaishouResultBox,
+                CutKuaishouAddress);
 }

@@ -7,6 +7,7 @@
 Text CutMeipaiAddress(const Text& pageText);
 Text CutKuaishouAddress(const Text& pageText);
 
-// Clicks of 按钮5 (编辑框3 -> 编辑框4) and 按钮7 (编辑框5 -> 编辑框6).
+// Clicks of kMeipaiGetButton (kMeipaiInputBox -> kMeipaiResultBox) and kKuaishouGetButton
+// (kKuaishouInputBox -> kKuaishouResultBox), in main_window.
 void FetchMeipai(PageControls& page);
 void FetchKuaishou(PageControls& page);

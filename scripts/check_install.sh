@@ -112,23 +112,23 @@ echo "main window ${WIDTH}x${HEIGHT} at $X,$Y" > "$logs/window.log"
 [ "${WIDTH}x${HEIGHT}" = 434x326 ] || fail "the main window is ${WIDTH}x${HEIGHT}, not 434x326"
 
 # click X Y: a real click at window coordinates (on the screen, as the last click closes the
-# window). Page controls sit relative to 选择夹1 at 3,61.
+# window). Page controls sit relative to the page control at 3,61.
 click() {
   xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1
   sleep 0.4
 }
-click 224 32                 # 图形按钮2: the 美拍 page
-click $((3 + 78 + 104)) $((61 + 121 + 20))   # into 编辑框4, the result box
+click 224 32                 # main_window::kMeipaiIcon: the 美拍 page
+click $((3 + 78 + 104)) $((61 + 121 + 20))   # into main_window::kMeipaiResultBox
 xdotool type --delay 15 "$base/clip.mp4"
 sleep 0.3
-click $((3 + 310 + 28)) $((61 + 108 + 16))   # 按钮6 下载
+click $((3 + 310 + 28)) $((61 + 108 + 16))   # main_window::kMeipaiDownloadButton 下载
 
 saved="$home/Downloads/clip.mp4"
 wait_for 60 cmp -s "$saved" "$work/site/clip.mp4" \
   || fail "clip.mp4 did not arrive whole in the Downloads folder within 60 s"
 grep -q "$library" "/proc/$qelvo_pid/maps" || fail "the browser library was not loaded from $library"
 
-click 414 11                 # 图形按钮1 closes the window and ends the program
+click 414 11                 # main_window::kCloseIcon closes the window and ends the program
 # Gone, or a zombie waiting for us to read its status.
 ended() {
   local state

@@ -20,9 +20,6 @@ class BrowserEngine {
     virtual void Download(QWidget* owner, const QUrl& url) = 0;
 };
 
-// The library exports this; the engine lives until the process ends.
-extern "C" BrowserEngine* qelvo_browser_engine();
+// The library's one export, qelvo_browser_engine (WebEngineBrowser.h), is of this type; the
+// engine it returns lives until the process ends.
 using BrowserEngineEntry = BrowserEngine* (*)();
-
-// Loads the library (once) and returns its engine, or nullptr when it cannot be loaded.
-BrowserEngine* LoadBrowserEngine();

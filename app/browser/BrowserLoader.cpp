@@ -1,3 +1,5 @@
+#include "app/browser/BrowserLoader.h"
+
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -7,7 +9,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "app/browser/BrowserEngine.h"
 #include "app/browser/GlobalShareContext.h"
 
 namespace {

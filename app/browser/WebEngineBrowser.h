@@ -48,3 +48,6 @@ class WebEngineBrowser : public QObject, public BrowserEngine {
     QPointer<QWidget> m_owner;  // the window of the latest download
     QPointer<DownloadIndicator> m_indicator;
 };
+
+// The library's export, looked up by name by the loader: the one engine of the process.
+extern "C" BrowserEngine* qelvo_browser_engine();

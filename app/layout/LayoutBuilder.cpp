@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 
+#include "app/browser/BrowserControl.h"
 #include "app/toolkit/InputWhileDisabled.h"
-#include "app/widgets/BrowserControl.h"
 #include "app/widgets/HyperlinkBox.h"
 #include "app/widgets/PictureBox.h"
 #include "app/widgets/PictureButton.h"

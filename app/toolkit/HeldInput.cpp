@@ -9,10 +9,11 @@
 // ProcessPendingEvents wakes the dispatcher before it processes, and the first blocking pass of
 // any loop outside the hook (the main loop, a dialog's) wakes it once more.
 
+#include "app/toolkit/HeldInput.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-#include "app/toolkit/WindowToolkit.h"
 #include "net/NetSettings.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <vector>
 
 #include "app/toolkit/QtText.h"
-#include "app/toolkit/WindowToolkit.h"
 
 namespace {
 
@@ -26,7 +26,26 @@ QString VisiblePart(QString text) {
 
 }  // namespace
 
-QWidget* QtPageControls::Find(const char* name) const { return FindControl(m_window, name); }
+QtPageControls::QtPageControls(QWidget* window) {
+    // Every control of the window, but none of a window opened over it later or now.
+    std::vector<QWidget*> parents{window};
+    while (!parents.empty()) {
+        QWidget* parent = parents.back();
+        parents.pop_back();
+        for (QObject* child : parent->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (!widget || widget->isWindow()) continue;
+            const QByteArray name = widget->objectName().toUtf8();
+            if (!name.isEmpty()) m_controls.try_emplace(name.toStdString(), widget);
+            parents.push_back(widget);
+        }
+    }
+}
+
+QWidget* QtPageControls::Find(const char* name) const {
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second.data();
+}
 
 Text QtPageControls::Content(const char* editBox) {
     QWidget* widget = Find(editBox);
@@ -73,15 +92,22 @@ void QtPageControls::SetCurrentItem(const char* comboBox, int item) {
 }
 
 int QtPageControls::ComboItemCount(const char* comboBox) {
-    return ::ComboItemCount(qobject_cast<QComboBox*>(Find(comboBox)));
+    auto* combo = qobject_cast<QComboBox*>(Find(comboBox));
+    return combo ? combo->count() : 0;
 }
 
 void QtPageControls::ComboAddItem(const char* comboBox, const Text& label) {
-    ::ComboAddItem(qobject_cast<QComboBox*>(Find(comboBox)), label);
+    auto* combo = qobject_cast<QComboBox*>(Find(comboBox));
+    if (!combo) return;
+    const QSignalBlocker blocker(combo);
+    combo->addItem(ToQString(label));
 }
 
 void QtPageControls::ComboClear(const char* comboBox) {
-    ::ComboClear(qobject_cast<QComboBox*>(Find(comboBox)));
+    auto* combo = qobject_cast<QComboBox*>(Find(comboBox));
+    if (!combo) return;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
 }
 
 Text QtPageControls::Caption(const char* control) {

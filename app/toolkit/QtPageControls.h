@@ -1,15 +1,19 @@
 #pragma once
-// The resolvers' control operations over one window's widgets, found by layout name. Texts
-// cross between GB18030 and QString here and nowhere else. Writes raise no event.
+// The resolvers' control operations over one window's widgets, found by layout name in a map
+// made once, after the window is built. The resolvers' texts (GB18030) cross into QString here.
+// Writes raise no event.
 
 #include <QPointer>
 #include <QWidget>
+#include <map>
+#include <string>
 
 #include "resolvers/PageControls.h"
 
 class QtPageControls : public PageControls {
   public:
-    explicit QtPageControls(QWidget* window) : m_window(window) {}
+    // Indexes the controls window has now: built from its layout, before any dialog opens.
+    explicit QtPageControls(QWidget* window);
 
     Text Content(const char* editBox) override;
     void SetContent(const char* editBox, const Text& text) override;
@@ -29,5 +33,5 @@ class QtPageControls : public PageControls {
   private:
     QWidget* Find(const char* name) const;
 
-    QPointer<QWidget> m_window;
+    std::map<std::string, QPointer<QWidget>, std::less<>> m_controls;
 };

@@ -1,11 +1,13 @@
 #include "app/windows/AboutWindow.h"
 
-#include <QAbstractButton>
+#include <QPushButton>
 
 #include "app/layout/LayoutBuilder.h"
 #include "app/layout/WindowLayouts.h"
+#include "app/toolkit/HandlerTable.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/widgets/WindowDragger.h"
+#include "app/windows/WindowControls.h"
 
 namespace {
 // The title band, by which the frameless window is moved.
@@ -22,8 +24,9 @@ AboutWindow::AboutWindow(QWidget* opener) : QDialog(opener, Qt::Dialog | Qt::Fra
         move(kStoredWindowPosition);
     }
     new WindowDragger(this, kTitleBand);
-    connect(FindControlAs<QAbstractButton>(this, "按钮1"), &QAbstractButton::clicked, this,
-            &AboutWindow::AboutWindow_OnOk);
+    const AboutWindowControls ui = FindAboutWindowControls(this);
+    const Binding table[] = {{ui.okButton, UserSignal::Clicked, [this] { OnOk(); }}};
+    ConnectTable(this, table);
 }
 
-void AboutWindow::AboutWindow_OnOk() { CloseWindow(this); }
+void AboutWindow::OnOk() { CloseWindow(this); }

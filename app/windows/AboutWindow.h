@@ -10,5 +10,5 @@ class AboutWindow : public QDialog {
     explicit AboutWindow(QWidget* opener);
 
   private:
-    void AboutWindow_OnOk();
+    void OnOk();
 };

@@ -4,11 +4,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "app/browser/BrowserControl.h"
 #include "app/layout/LayoutBuilder.h"
 #include "app/layout/WindowLayouts.h"
-#include "app/toolkit/QtText.h"
-#include "app/toolkit/WindowToolkit.h"
-#include "app/widgets/BrowserControl.h"
 
 ServiceWindow::ServiceWindow(const Settings& settings, QWidget* opener)
     : QDialog(opener, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -18,8 +16,8 @@ ServiceWindow::ServiceWindow(const Settings& settings, QWidget* opener)
     setWindowTitle(QStringLiteral("客服窗口"));
     setFixedSize(kServiceWindowSize);
     BuildControls(this, ServiceWindowLayout());
-    auto* contact = FindControlAs<QLabel>(this, "透明标签1");
-    contact->setText(contact->text() + settings.contact);
+    m_ui = FindServiceWindowControls(this);
+    m_ui.contactLabel->setText(m_ui.contactLabel->text() + settings.contact);
     if (opener) {
         move(opener->geometry().center() - rect().center());
     } else {
@@ -38,9 +36,7 @@ void ServiceWindow::showEvent(QShowEvent* event) {
 void ServiceWindow::OpenServicePage() {
     // Closed before its page was due: the engine need not start for it.
     if (!isVisible()) return;
-    if (auto* browser = FindControlAs<BrowserControl>(this, "超文本浏览框1")) {
-        browser->SetAddress(FromQString(m_pageAddress));
-    }
+    m_ui.servicePage->SetAddress(m_pageAddress);
 }
 
 void ServiceWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "app/Settings.h"
+#include "app/windows/WindowControls.h"
 
 class ServiceWindow : public QDialog {
     Q_OBJECT
@@ -18,6 +19,7 @@ class ServiceWindow : public QDialog {
   private:
     void OpenServicePage();
 
+    ServiceWindowControls m_ui{};
     QString m_pageAddress;
     bool m_pageOpened = false;
 };

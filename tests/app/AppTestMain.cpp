@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/toolkit/HeldInput.h"
 #include "app/toolkit/WindowToolkit.h"
 
 int main(int argc, char** argv) {

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "net/NetSettings.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace apptest {
@@ -55,7 +56,7 @@ void Click(QWidget* window, const char* name) {
 }
 
 int CurrentPage(QWidget* window) {
-    return FindControlAs<QStackedWidget>(window, "选择夹1")->currentIndex();
+    return FindControlAs<QStackedWidget>(window, main_window::kPages)->currentIndex();
 }
 
 QRect RectInWindow(QWidget* control) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Settings.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/windows/MainWindow.h"
 #include "resolvers/PlayUrlTable.h"
@@ -36,7 +37,7 @@ T* Control(QWidget* window, const char* name) {
 
 // A left click in the middle of the named control, delivered to its window.
 void Click(QWidget* window, const char* name);
-// The window's current page of 选择夹1.
+// The window's current page of main_window::kPages.
 int CurrentPage(QWidget* window);
 // The rectangle of a control in its window's coordinates.
 QRect RectInWindow(QWidget* control);

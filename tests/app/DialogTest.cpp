@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/ServiceWindow.h"
+#include "resolvers/ControlNames.h"
 
 namespace {
 
@@ -36,19 +37,22 @@ class DialogTest : public apptest::MainWindowTest {};
 
 TEST_F(DialogTest, AboutOpensFromEveryPageAndOkClosesIt) {
     MainWindow& window = OpenOffline();
-    for (const char* icon : {"图形按钮6", "图形按钮7", "图形按钮2", "图形按钮5", "图形按钮6"}) {
+    for (const char* icon :
+         {main_window::kHomeIcon, main_window::kChangbaIcon, main_window::kMeipaiIcon,
+          main_window::kKuaishouIcon, main_window::kHomeIcon}) {
         SCOPED_TRACE(icon);
         Click(&window, icon);
         bool closedByOk = false;
-        WithDialog(&window, "按钮4", [&](QWidget* dialog) {
+        WithDialog(&window, main_window::kAboutButton, [&](QWidget* dialog) {
             EXPECT_TRUE(dialog->inherits("AboutWindow"));
             EXPECT_EQ(dialog->size(), QSize(290, 404));
             // Centred over the main window.
             EXPECT_EQ(dialog->geometry().center(), window.geometry().center());
-            EXPECT_EQ(RectInWindow(Control<QWidget>(dialog, "按钮1")), QRect(196, 367, 88, 32));
-            EXPECT_EQ(Control<QLabel>(dialog, "透明标签1")->text(),
+            EXPECT_EQ(RectInWindow(Control<QWidget>(dialog, about_window::kOkButton)),
+                      QRect(196, 367, 88, 32));
+            EXPECT_EQ(Control<QLabel>(dialog, about_window::kVersionLabel)->text(),
                       QStringLiteral("主程序版本：Ysmer版（1.0.1）"));
-            Click(dialog, "按钮1");
+            Click(dialog, about_window::kOkButton);
             closedByOk = !dialog->isVisible();
         });
         EXPECT_TRUE(closedByOk);
@@ -58,7 +62,7 @@ TEST_F(DialogTest, AboutOpensFromEveryPageAndOkClosesIt) {
 TEST_F(DialogTest, EscapeClosesAbout) {
     MainWindow& window = OpenOffline();
     bool closed = false;
-    WithDialog(&window, "按钮4", [&](QWidget* dialog) {
+    WithDialog(&window, main_window::kAboutButton, [&](QWidget* dialog) {
         QTest::keyClick(dialog, Qt::Key_Escape);
         closed = !dialog->isVisible();
     });
@@ -69,18 +73,18 @@ TEST_F(DialogTest, MainWindowTakesNoInputWhileADialogIsOpen) {
     MainWindow& window = OpenOffline();
     int pageDuringDialog = -1;
     int modalsAfterSecondAbout = -1;
-    WithDialog(&window, "按钮4", [&](QWidget* dialog) {
-        Click(&window, "图形按钮7");
-        Click(&window, "按钮4");  // would open a second About inside this one
-        Click(&window, "图形按钮1");
+    WithDialog(&window, main_window::kAboutButton, [&](QWidget* dialog) {
+        Click(&window, main_window::kChangbaIcon);
+        Click(&window, main_window::kAboutButton);  // would open a second About inside this one
+        Click(&window, main_window::kCloseIcon);
         pageDuringDialog = apptest::CurrentPage(&window);
         modalsAfterSecondAbout = QApplication::activeModalWidget() == dialog ? 1 : 2;
-        Click(dialog, "按钮1");
+        Click(dialog, about_window::kOkButton);
     });
     EXPECT_EQ(pageDuringDialog, 0);
     EXPECT_EQ(modalsAfterSecondAbout, 1);
     EXPECT_TRUE(window.isVisible());
-    Click(&window, "图形按钮7");
+    Click(&window, main_window::kChangbaIcon);
     EXPECT_EQ(apptest::CurrentPage(&window), 1);
 }
 
@@ -89,10 +93,10 @@ TEST_F(DialogTest, ServiceWindowShowsTheContactAndIgnoresEscape) {
     settings.contact = QStringLiteral("800100200");
     MainWindow& window = Open(settings);
     bool stayedOnEscape = false;
-    WithDialog(&window, "按钮9", [&](QWidget* dialog) {
+    WithDialog(&window, main_window::kServiceButton, [&](QWidget* dialog) {
         EXPECT_TRUE(dialog->inherits("ServiceWindow"));
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("客服窗口"));
-        EXPECT_EQ(Control<QLabel>(dialog, "透明标签1")->text(),
+        EXPECT_EQ(Control<QLabel>(dialog, service_window::kContactLabel)->text(),
                   QStringLiteral("客服QQ：800100200"));
         QTest::keyClick(dialog, Qt::Key_Escape);
         stayedOnEscape = dialog->isVisible();

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "resolvers/ControlNames.h"
 
 namespace {
 
@@ -27,19 +28,29 @@ struct TabCase {
 
 TEST_F(KeyboardTest, TabWalksEachPageInOrderAndTypesNothing) {
     const TabCase cases[] = {
-        {"图形按钮6", {"按钮9", "按钮4"}},
-        {"图形按钮7",
-         {"编辑框1", "组合框1", "单选框1", "按钮1", "按钮3", "编辑框2", "按钮2", "按钮4"}},
-        {"图形按钮2", {"编辑框3", "按钮5", "编辑框4", "按钮6", "按钮4"}},
-        {"图形按钮5", {"编辑框5", "按钮7", "编辑框6", "按钮8", "按钮4"}},
+        {main_window::kHomeIcon, {main_window::kServiceButton, main_window::kAboutButton}},
+        {main_window::kChangbaIcon,
+         {main_window::kShareBox, main_window::kQualityList, main_window::kServer1,
+          main_window::kChangbaGetButton, main_window::kChangbaDownloadButton,
+          main_window::kChangbaResultBox, main_window::kCopyButton, main_window::kAboutButton}},
+        {main_window::kMeipaiIcon,
+         {main_window::kMeipaiInputBox, main_window::kMeipaiGetButton,
+          main_window::kMeipaiResultBox, main_window::kMeipaiDownloadButton,
+          main_window::kAboutButton}},
+        {main_window::kKuaishouIcon,
+         {main_window::kKuaishouInputBox, main_window::kKuaishouGetButton,
+          main_window::kKuaishouResultBox, main_window::kKuaishouDownloadButton,
+          main_window::kAboutButton}},
     };
     MainWindow& window = OpenOffline();
     window.activateWindow();
-    for (const char* box : {"编辑框2", "编辑框4", "编辑框6"}) {
+    for (const char* box : {main_window::kChangbaResultBox, main_window::kMeipaiResultBox,
+                            main_window::kKuaishouResultBox}) {
         Control<QPlainTextEdit>(&window, box)->setPlainText(QStringLiteral("http://r/1"));
     }
-    const QString before[] = {Control<QPlainTextEdit>(&window, "编辑框3")->toPlainText(),
-                              Control<QPlainTextEdit>(&window, "编辑框5")->toPlainText()};
+    const QString before[] = {
+        Control<QPlainTextEdit>(&window, main_window::kMeipaiInputBox)->toPlainText(),
+        Control<QPlainTextEdit>(&window, main_window::kKuaishouInputBox)->toPlainText()};
     for (const TabCase& row : cases) {
         SCOPED_TRACE(row.icon);
         Click(&window, row.icon);
@@ -57,13 +68,16 @@ TEST_F(KeyboardTest, TabWalksEachPageInOrderAndTypesNothing) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(FocusName().toStdString(), row.order.back());
     }
-    for (const char* box : {"编辑框2", "编辑框4", "编辑框6"}) {
+    for (const char* box : {main_window::kChangbaResultBox, main_window::kMeipaiResultBox,
+                            main_window::kKuaishouResultBox}) {
         EXPECT_EQ(Control<QPlainTextEdit>(&window, box)->toPlainText(),
                   QStringLiteral("http://r/1"))
             << box;
     }
-    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框3")->toPlainText(), before[0]);
-    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框5")->toPlainText(), before[1]);
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, main_window::kMeipaiInputBox)->toPlainText(),
+              before[0]);
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, main_window::kKuaishouInputBox)->toPlainText(),
+              before[1]);
 }
 
 TEST_F(KeyboardTest, ReturnBreaksNoLineInAnInputBox) {
@@ -73,9 +87,11 @@ TEST_F(KeyboardTest, ReturnBreaksNoLineInAnInputBox) {
         bool takesLineBreaks;
     };
     const Box boxes[] = {
-        {"图形按钮2", "编辑框3", false}, {"图形按钮5", "编辑框5", false},
-        {"图形按钮7", "编辑框2", true},  {"图形按钮2", "编辑框4", true},
-        {"图形按钮5", "编辑框6", true},
+        {main_window::kMeipaiIcon, main_window::kMeipaiInputBox, false},
+        {main_window::kKuaishouIcon, main_window::kKuaishouInputBox, false},
+        {main_window::kChangbaIcon, main_window::kChangbaResultBox, true},
+        {main_window::kMeipaiIcon, main_window::kMeipaiResultBox, true},
+        {main_window::kKuaishouIcon, main_window::kKuaishouResultBox, true},
     };
     MainWindow& window = OpenOffline();
     window.activateWindow();

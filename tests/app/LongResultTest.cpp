@@ -9,6 +9,7 @@
 
 #include "AppTestSupport.h"
 #include "app/toolkit/QtText.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -47,8 +48,9 @@ TEST_F(LongResultTest, EachResultBoxShowsAMegabyteLineAtOnceAndKeepsItWhole) {
         const char* icon;
         const char* name;
     };
-    const Box boxes[] = {
-        {"图形按钮7", "编辑框2"}, {"图形按钮2", "编辑框4"}, {"图形按钮5", "编辑框6"}};
+    const Box boxes[] = {{main_window::kChangbaIcon, main_window::kChangbaResultBox},
+                         {main_window::kMeipaiIcon, main_window::kMeipaiResultBox},
+                         {main_window::kKuaishouIcon, main_window::kKuaishouResultBox}};
     MainWindow& window = OpenOffline();
     for (const Box& row : boxes) {
         SCOPED_TRACE(row.name);
@@ -65,8 +67,8 @@ TEST_F(LongResultTest, EachResultBoxShowsAMegabyteLineAtOnceAndKeepsItWhole) {
         EXPECT_FALSE(box->isReadOnly());
     }
     // 复制 hands all of it on.
-    Click(&window, "图形按钮7");
-    Click(&window, "按钮2");
+    Click(&window, main_window::kChangbaIcon);
+    Click(&window, main_window::kCopyButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), ToQString(kLongAddress));
 }
 
@@ -74,13 +76,13 @@ TEST_F(LongResultTest, AMeipaiFetchOfAMegabyteAddressShowsAtOnce) {
     TestHttpServer server;
     server.On("/media/long", Ok("<div data-video=\"" + kLongAddress + "\"></div>"));
     MainWindow& window = OpenOffline();
-    Click(&window, "图形按钮2");
-    Control<QPlainTextEdit>(&window, "编辑框3")
+    Click(&window, main_window::kMeipaiIcon);
+    Control<QPlainTextEdit>(&window, main_window::kMeipaiInputBox)
         ->setPlainText(QString::fromStdString(server.Url("/media/long")));
-    auto* box = Control<QPlainTextEdit>(&window, "编辑框4");
+    auto* box = Control<QPlainTextEdit>(&window, main_window::kMeipaiResultBox);
     QElapsedTimer timer;
     timer.start();
-    Click(&window, "按钮5");
+    Click(&window, main_window::kMeipaiGetButton);
     Paint(box);
     EXPECT_LT(timer.elapsed(), kShownWithinMs + 1000);  // the fetch itself, from 127.0.0.1
     EXPECT_EQ(box->toPlainText(), ToQString(kLongAddress));

@@ -14,6 +14,7 @@
 #include "app/widgets/HyperlinkBox.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/ServiceWindow.h"
+#include "resolvers/ControlNames.h"
 
 namespace {
 
@@ -27,53 +28,53 @@ struct Expected {
     const char* caption;  // nullptr: not checked
 };
 
-// Page controls stand at 选择夹1's corner (3, 61) plus their own place.
+// Page controls stand at the page control's corner (3, 61) plus their own place.
 constexpr QRect Page(int x, int y, int w, int h) { return {3 + x, 61 + y, w, h}; }
 
 const Expected kMainWindow[] = {
-    {"图形按钮6", "PictureButton", {72, 8, 48, 48}, nullptr},
-    {"图形按钮7", "PictureButton", {136, 8, 48, 48}, nullptr},
-    {"图形按钮2", "PictureButton", {200, 8, 48, 48}, nullptr},
-    {"图形按钮5", "PictureButton", {264, 8, 48, 48}, nullptr},
-    {"图形按钮1", "PictureButton", {396, 1, 37, 20}, nullptr},
-    {"按钮4", "QPushButton", {367, 288, 56, 24}, "关于"},
-    {"选择夹1", "QStackedWidget", {3, 61, 429, 267}, nullptr},
-    {"超文本浏览框1", "BrowserControl", {504, 312, 64, 80}, nullptr},
-    {"图片框1", "PictureBox", Page(5, 0, 191, 258), nullptr},
-    {"透明标签7", "QLabel", Page(222, 135, 192, 48), ""},
-    {"超级链接框1", "HyperlinkBox", Page(277, 187, 72, 32), "官方网站"},
-    {"按钮9", "QPushButton", Page(313, 227, 48, 24), "客服"},
-    {"透明标签1", "QLabel", Page(32, 23, 64, 24), "唱吧MV地址："},
-    {"编辑框1", "QLineEdit", Page(104, 25, 240, 23), nullptr},
-    {"组合框1", "QComboBox", Page(112, 70, 80, 20), nullptr},
-    {"单选框1", "QRadioButton", Page(200, 61, 64, 24), "服务器1"},
-    {"单选框2", "QRadioButton", Page(200, 85, 64, 24), "服务器2"},
-    {"按钮1", "QPushButton", Page(282, 61, 64, 24), "获取"},
-    {"按钮3", "QPushButton", Page(282, 86, 64, 24), "下载"},
-    {"透明标签2", "QLabel", Page(32, 120, 64, 24), "下载MV地址："},
-    {"编辑框2", "QPlainTextEdit", Page(104, 122, 240, 62), nullptr},
-    {"按钮2", "QPushButton", Page(304, 192, 64, 24), "复制"},
-    {"透明标签3", "QLabel", Page(79, 45, 80, 16), "美拍视频地址："},
-    {"编辑框3", "QPlainTextEdit", Page(79, 65, 208, 32), nullptr},
-    {"按钮5", "QPushButton", Page(311, 73, 56, 32), "获取"},
-    {"透明标签4", "QLabel", Page(79, 102, 96, 16), "视频下载地址："},
-    {"编辑框4", "QPlainTextEdit", Page(78, 121, 208, 40), nullptr},
-    {"按钮6", "QPushButton", Page(310, 108, 56, 32), "下载"},
-    {"透明标签5", "QLabel", Page(65, 28, 88, 16), "快手视频地址："},
-    {"编辑框5", "QPlainTextEdit", Page(64, 49, 240, 48), nullptr},
-    {"按钮7", "QPushButton", Page(319, 69, 72, 40), "获取"},
-    {"透明标签6", "QLabel", Page(65, 93, 102, 32), "快手视频下载地址："},
-    {"编辑框6", "QPlainTextEdit", Page(63, 121, 241, 40), nullptr},
-    {"按钮8", "QPushButton", Page(319, 110, 72, 32), "下载"},
+    {main_window::kHomeIcon, "PictureButton", {72, 8, 48, 48}, nullptr},
+    {main_window::kChangbaIcon, "PictureButton", {136, 8, 48, 48}, nullptr},
+    {main_window::kMeipaiIcon, "PictureButton", {200, 8, 48, 48}, nullptr},
+    {main_window::kKuaishouIcon, "PictureButton", {264, 8, 48, 48}, nullptr},
+    {main_window::kCloseIcon, "PictureButton", {396, 1, 37, 20}, nullptr},
+    {main_window::kAboutButton, "QPushButton", {367, 288, 56, 24}, "关于"},
+    {main_window::kPages, "QStackedWidget", {3, 61, 429, 267}, nullptr},
+    {main_window::kDownloadBrowser, "BrowserControl", {504, 312, 64, 80}, nullptr},
+    {main_window::kPoster, "PictureBox", Page(5, 0, 191, 258), nullptr},
+    {main_window::kNoticeLabel, "QLabel", Page(222, 135, 192, 48), ""},
+    {main_window::kMakerLink, "HyperlinkBox", Page(277, 187, 72, 32), "官方网站"},
+    {main_window::kServiceButton, "QPushButton", Page(313, 227, 48, 24), "客服"},
+    {main_window::kShareLabel, "QLabel", Page(32, 23, 64, 24), "唱吧MV地址："},
+    {main_window::kShareBox, "QLineEdit", Page(104, 25, 240, 23), nullptr},
+    {main_window::kQualityList, "QComboBox", Page(112, 70, 80, 20), nullptr},
+    {main_window::kServer1, "QRadioButton", Page(200, 61, 64, 24), "服务器1"},
+    {main_window::kServer2, "QRadioButton", Page(200, 85, 64, 24), "服务器2"},
+    {main_window::kChangbaGetButton, "QPushButton", Page(282, 61, 64, 24), "获取"},
+    {main_window::kChangbaDownloadButton, "QPushButton", Page(282, 86, 64, 24), "下载"},
+    {main_window::kChangbaResultLabel, "QLabel", Page(32, 120, 64, 24), "下载MV地址："},
+    {main_window::kChangbaResultBox, "QPlainTextEdit", Page(104, 122, 240, 62), nullptr},
+    {main_window::kCopyButton, "QPushButton", Page(304, 192, 64, 24), "复制"},
+    {main_window::kMeipaiLabel, "QLabel", Page(79, 45, 80, 16), "美拍视频地址："},
+    {main_window::kMeipaiInputBox, "QPlainTextEdit", Page(79, 65, 208, 32), nullptr},
+    {main_window::kMeipaiGetButton, "QPushButton", Page(311, 73, 56, 32), "获取"},
+    {main_window::kMeipaiResultLabel, "QLabel", Page(79, 102, 96, 16), "视频下载地址："},
+    {main_window::kMeipaiResultBox, "QPlainTextEdit", Page(78, 121, 208, 40), nullptr},
+    {main_window::kMeipaiDownloadButton, "QPushButton", Page(310, 108, 56, 32), "下载"},
+    {main_window::kKuaishouLabel, "QLabel", Page(65, 28, 88, 16), "快手视频地址："},
+    {main_window::kKuaishouInputBox, "QPlainTextEdit", Page(64, 49, 240, 48), nullptr},
+    {main_window::kKuaishouGetButton, "QPushButton", Page(319, 69, 72, 40), "获取"},
+    {main_window::kKuaishouResultLabel, "QLabel", Page(65, 93, 102, 32), "快手视频下载地址："},
+    {main_window::kKuaishouResultBox, "QPlainTextEdit", Page(63, 121, 241, 40), nullptr},
+    {main_window::kKuaishouDownloadButton, "QPushButton", Page(319, 110, 72, 32), "下载"},
 };
 
-// Inside 图片框1 (-8, 27) for the three controls placed on it.
+// Inside the poster (-8, 27) for the three controls placed on it.
 const Expected kAboutWindow[] = {
-    {"标签1", "QLabel", {-16, 0, 440, 30}, "    关于Qelvo助手"},
-    {"图片框1", "PictureBox", {-8, 27, 304, 381}, nullptr},
-    {"透明标签2", "QLabel", {16, 355, 138, 24}, "更新时间：2015.03.07"},
-    {"透明标签1", "QLabel", {15, 381, 161, 16}, "主程序版本：Ysmer版（1.0.1）"},
-    {"按钮1", "QPushButton", {196, 367, 88, 32}, "确定"},
+    {about_window::kTitleBand, "QLabel", {-16, 0, 440, 30}, "    关于Qelvo助手"},
+    {about_window::kPoster, "PictureBox", {-8, 27, 304, 381}, nullptr},
+    {about_window::kUpdateDateLabel, "QLabel", {16, 355, 138, 24}, "更新时间：2015.03.07"},
+    {about_window::kVersionLabel, "QLabel", {15, 381, 161, 16}, "主程序版本：Ysmer版（1.0.1）"},
+    {about_window::kOkButton, "QPushButton", {196, 367, 88, 32}, "确定"},
 };
 
 QString CaptionOf(QWidget* control) {
@@ -114,7 +115,7 @@ TEST_F(MainWindowLayoutTest, WindowIsFramelessFixedAndTitled) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Qelvo视频助手"));
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(window.pos(), QPoint(50, 50));
-    EXPECT_EQ(Control<QStackedWidget>(&window, "选择夹1")->count(), 4);
+    EXPECT_EQ(Control<QStackedWidget>(&window, main_window::kPages)->count(), 4);
     EXPECT_EQ(apptest::CurrentPage(&window), 0);
 }
 
@@ -125,26 +126,32 @@ TEST_F(MainWindowLayoutTest, ControlsStartAsTheLayoutHoldsThem) {
     settings.kuaishouSample = QStringLiteral("http://kuaishou.example/i/photo/lwx");
     MainWindow& window = Open(settings);
 
-    EXPECT_EQ(Control<QLineEdit>(&window, "编辑框1")->text(), settings.changbaSample);
-    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框3")->toPlainText(), settings.meipaiSample);
-    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框5")->toPlainText(), settings.kuaishouSample);
-    for (const char* result : {"编辑框2", "编辑框4", "编辑框6"}) {
+    EXPECT_EQ(Control<QLineEdit>(&window, main_window::kShareBox)->text(), settings.changbaSample);
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, main_window::kMeipaiInputBox)->toPlainText(),
+              settings.meipaiSample);
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, main_window::kKuaishouInputBox)->toPlainText(),
+              settings.kuaishouSample);
+    for (const char* result : {main_window::kChangbaResultBox, main_window::kMeipaiResultBox,
+                               main_window::kKuaishouResultBox}) {
         EXPECT_TRUE(Control<QPlainTextEdit>(&window, result)->toPlainText().isEmpty()) << result;
         EXPECT_FALSE(Control<QPlainTextEdit>(&window, result)->isReadOnly()) << result;
     }
-    auto* combo = Control<QComboBox>(&window, "组合框1");
+    auto* combo = Control<QComboBox>(&window, main_window::kQualityList);
     EXPECT_FALSE(combo->isEditable());
     EXPECT_EQ(combo->count(), 0);
     EXPECT_EQ(combo->currentIndex(), -1);
-    EXPECT_TRUE(Control<QRadioButton>(&window, "单选框1")->isChecked());
-    EXPECT_FALSE(Control<QRadioButton>(&window, "单选框2")->isChecked());
-    EXPECT_EQ(Control<HyperlinkBox>(&window, "超级链接框1")->Target(), QUrl(settings.makerServer));
-    for (const char* icon : {"图形按钮6", "图形按钮7", "图形按钮2", "图形按钮5", "图形按钮1"}) {
+    EXPECT_TRUE(Control<QRadioButton>(&window, main_window::kServer1)->isChecked());
+    EXPECT_FALSE(Control<QRadioButton>(&window, main_window::kServer2)->isChecked());
+    EXPECT_EQ(Control<HyperlinkBox>(&window, main_window::kMakerLink)->Target(),
+              QUrl(settings.makerServer));
+    for (const char* icon :
+         {main_window::kHomeIcon, main_window::kChangbaIcon, main_window::kMeipaiIcon,
+          main_window::kKuaishouIcon, main_window::kCloseIcon}) {
         auto* button = Control<QWidget>(&window, icon);
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << icon;
         EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << icon;
     }
-    EXPECT_NE(Control<QWidget>(&window, "按钮4")->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(Control<QWidget>(&window, main_window::kAboutButton)->focusPolicy(), Qt::NoFocus);
 }
 
 TEST(AboutWindowLayoutTest, EveryControlAtItsPlaceWithItsCaption) {
@@ -152,7 +159,7 @@ TEST(AboutWindowLayoutTest, EveryControlAtItsPlaceWithItsCaption) {
     EXPECT_EQ(window.size(), QSize(290, 404));
     EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
     ExpectControls(&window, kAboutWindow);
-    auto* band = Control<QLabel>(&window, "标签1");
+    auto* band = Control<QLabel>(&window, about_window::kTitleBand);
     EXPECT_EQ(band->palette().color(QPalette::Window), QColor(47, 47, 47));
     EXPECT_EQ(band->palette().color(QPalette::WindowText), QColor(Qt::white));
     EXPECT_TRUE(band->autoFillBackground());
@@ -167,8 +174,8 @@ TEST(ServiceWindowLayoutTest, ContactLineFromTheSettings) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
     const Expected table[] = {
-        {"透明标签1", "QLabel", {7, 4, 160, 16}, "客服QQ：123456789"},
-        {"超文本浏览框1", "BrowserControl", {-8, 24, 480, 144}, nullptr},
+        {service_window::kContactLabel, "QLabel", {7, 4, 160, 16}, "客服QQ：123456789"},
+        {service_window::kServicePage, "BrowserControl", {-8, 24, 480, 144}, nullptr},
     };
     ExpectControls(&window, table);
 }

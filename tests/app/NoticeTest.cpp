@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -19,7 +20,9 @@ using namespace testsupport;
 
 constexpr const char* kNoticePath = "/qelvo/zhuangtai.txt";
 
-QString NoticeOf(QWidget* window) { return Control<QLabel>(window, "透明标签7")->text(); }
+QString NoticeOf(QWidget* window) {
+    return Control<QLabel>(window, main_window::kNoticeLabel)->text();
+}
 
 struct NoticeCase {
     const char* what;
@@ -68,7 +71,7 @@ TEST_F(NoticeTest, UnreachableServerLeavesTheLabelEmptyAndTheWindowWorks) {
     MainWindow& window = OpenOffline();
     EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_TRUE(NoticeOf(&window).isEmpty());
-    apptest::Click(&window, "图形按钮2");
+    apptest::Click(&window, main_window::kMeipaiIcon);
     EXPECT_EQ(apptest::CurrentPage(&window), 2);
 }
 
@@ -82,9 +85,9 @@ TEST_F(NoticeTest, PageSwitchRunsWhileTheNoticeReads) {
     // Queued while the first read waits: it must run before the notice is written.
     QTimer::singleShot(300, m_window.get(), [&] {
         QMetaObject::invokeMethod(
-            FindControlAs<QAbstractButton>(m_window.get(), "图形按钮5"),
+            FindControlAs<QAbstractButton>(m_window.get(), main_window::kKuaishouIcon),
             [&] {
-                FindControlAs<QAbstractButton>(m_window.get(), "图形按钮5")->click();
+                FindControlAs<QAbstractButton>(m_window.get(), main_window::kKuaishouIcon)->click();
                 pageDuringRead = apptest::CurrentPage(m_window.get());
                 noticeEmptyDuringRead = NoticeOf(m_window.get()).isEmpty();
             },
@@ -106,7 +109,8 @@ TEST_F(NoticeTest, ClosingDuringASlowNoticeWritesNothingAndEndsTheLoop) {
     QEventLoop loop;
     QObject::connect(m_window.get(), &MainWindow::closed, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection);
-    QTimer::singleShot(300, m_window.get(), [&] { apptest::Click(m_window.get(), "图形按钮1"); });
+    QTimer::singleShot(300, m_window.get(),
+                       [&] { apptest::Click(m_window.get(), main_window::kCloseIcon); });
     QTimer::singleShot(10000, &loop, [&] { loop.exit(1); });
     QElapsedTimer timer;
     timer.start();

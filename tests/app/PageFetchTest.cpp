@@ -11,7 +11,8 @@
 #include <QTimer>
 
 #include "AppTestSupport.h"
-#include "app/widgets/BrowserControl.h"
+#include "app/browser/BrowserControl.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -46,22 +47,22 @@ TEST_F(PageFetchTest, MeipaiAndKuaishouShowTheCutAddress) {
                                "controls=\"controls\" loop=\"loop\"></video>"));
     MainWindow& window = OpenWithServer();
 
-    Click(&window, "图形按钮2");
-    Type("编辑框3", Url("/media/1"));
-    Click(&window, "按钮5");
-    EXPECT_EQ(Box("编辑框4"), QStringLiteral("http://v.example/m1.mp4"));
+    Click(&window, main_window::kMeipaiIcon);
+    Type(main_window::kMeipaiInputBox, Url("/media/1"));
+    Click(&window, main_window::kMeipaiGetButton);
+    EXPECT_EQ(Box(main_window::kMeipaiResultBox), QStringLiteral("http://v.example/m1.mp4"));
 
-    Click(&window, "图形按钮5");
-    Type("编辑框5", Url("/photo/1"));
-    Click(&window, "按钮7");
-    EXPECT_EQ(Box("编辑框6"), QStringLiteral("http://v.example/k1.mp4"));
-    EXPECT_EQ(Box("编辑框4"), QStringLiteral("http://v.example/m1.mp4"));
+    Click(&window, main_window::kKuaishouIcon);
+    Type(main_window::kKuaishouInputBox, Url("/photo/1"));
+    Click(&window, main_window::kKuaishouGetButton);
+    EXPECT_EQ(Box(main_window::kKuaishouResultBox), QStringLiteral("http://v.example/k1.mp4"));
+    EXPECT_EQ(Box(main_window::kMeipaiResultBox), QStringLiteral("http://v.example/m1.mp4"));
 
     // A page without the markers empties the box: the earlier result is gone.
-    Click(&window, "图形按钮2");
-    Type("编辑框3", Url("/missing"));
-    Click(&window, "按钮5");
-    EXPECT_TRUE(Box("编辑框4").isEmpty());
+    Click(&window, main_window::kMeipaiIcon);
+    Type(main_window::kMeipaiInputBox, Url("/missing"));
+    Click(&window, main_window::kMeipaiGetButton);
+    EXPECT_TRUE(Box(main_window::kMeipaiResultBox).isEmpty());
 }
 
 TEST_F(PageFetchTest, ChangbaResolvesThroughPlayInfoAndBothServers) {
@@ -83,21 +84,21 @@ TEST_F(PageFetchTest, ChangbaResolvesThroughPlayInfoAndBothServers) {
                     Redirect(302, std::string("http://media.example/") + name + ".mp4"));
     }
     MainWindow& window = OpenWithServer();
-    Click(&window, "图形按钮7");
-    Type("编辑框1", Url("/s/song"));
-    auto* get = Control<QPushButton>(&window, "按钮1");
+    Click(&window, main_window::kChangbaIcon);
+    Type(main_window::kShareBox, Url("/s/song"));
+    auto* get = Control<QPushButton>(&window, main_window::kChangbaGetButton);
     bool disabledDuringFetch = false;
     QTimer::singleShot(100, &window, [&] { disabledDuringFetch = !get->isEnabled(); });
-    Click(&window, "按钮1");
+    Click(&window, main_window::kChangbaGetButton);
 
     EXPECT_TRUE(disabledDuringFetch);
     EXPECT_TRUE(get->isEnabled());
-    EXPECT_EQ(Box("编辑框2"), QStringLiteral("http://media.example/hd1.mp4"));
-    auto* combo = Control<QComboBox>(&window, "组合框1");
+    EXPECT_EQ(Box(main_window::kChangbaResultBox), QStringLiteral("http://media.example/hd1.mp4"));
+    auto* combo = Control<QComboBox>(&window, main_window::kQualityList);
     ASSERT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("高清"));
     EXPECT_EQ(combo->currentIndex(), 0);
-    EXPECT_TRUE(Control<QRadioButton>(&window, "单选框2")->isVisible());
+    EXPECT_TRUE(Control<QRadioButton>(&window, main_window::kServer2)->isVisible());
     const auto play = m_server.RequestsFor("/play/hd1");
     ASSERT_EQ(play.size(), 1u);
     EXPECT_EQ(play[0].target, "/play/hd1?a=1&b=2");
@@ -105,19 +106,19 @@ TEST_F(PageFetchTest, ChangbaResolvesThroughPlayInfoAndBothServers) {
     ASSERT_EQ(info.size(), 1u);
     EXPECT_EQ(info[0].target.rfind("/servlet/playinfo?uid=S1&vid=V1&lid=&pid=P1&", 0), 0u);
 
-    Click(&window, "单选框2");
-    EXPECT_EQ(Box("编辑框2"), QStringLiteral("http://media.example/hd2.mp4"));
+    Click(&window, main_window::kServer2);
+    EXPECT_EQ(Box(main_window::kChangbaResultBox), QStringLiteral("http://media.example/hd2.mp4"));
     // The user's choice of the second quality, by keyboard.
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
-    EXPECT_EQ(Box("编辑框2"), QStringLiteral("http://media.example/sd2.mp4"));
-    Click(&window, "单选框1");
-    EXPECT_EQ(Box("编辑框2"), QStringLiteral("http://media.example/sd1.mp4"));
+    EXPECT_EQ(Box(main_window::kChangbaResultBox), QStringLiteral("http://media.example/sd2.mp4"));
+    Click(&window, main_window::kServer1);
+    EXPECT_EQ(Box(main_window::kChangbaResultBox), QStringLiteral("http://media.example/sd1.mp4"));
 }
 
 TEST_F(PageFetchTest, CopyPutsExactlyTheResultBoxOnTheClipboard) {
     MainWindow& window = OpenWithServer();
-    Click(&window, "图形按钮7");
+    Click(&window, main_window::kChangbaIcon);
     const QString texts[] = {
         QString(),
         QStringLiteral("获取失败！"),
@@ -126,21 +127,21 @@ TEST_F(PageFetchTest, CopyPutsExactlyTheResultBoxOnTheClipboard) {
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
-        Type("编辑框2", text);
-        Click(&window, "按钮2");
+        Type(main_window::kChangbaResultBox, text);
+        Click(&window, main_window::kCopyButton);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
-        EXPECT_EQ(Box("编辑框2"), text);
+        EXPECT_EQ(Box(main_window::kChangbaResultBox), text);
     }
 }
 
 TEST_F(PageFetchTest, DownloadOfAMessageStartsNothing) {
     MainWindow& window = OpenWithServer();
-    auto* browser = Control<BrowserControl>(&window, "超文本浏览框1");
-    Click(&window, "图形按钮7");
-    Type("编辑框2", QStringLiteral("获取失败！"));
-    Click(&window, "按钮3");
-    Click(&window, "图形按钮2");
-    Click(&window, "按钮6");  // empty box
+    auto* browser = Control<BrowserControl>(&window, main_window::kDownloadBrowser);
+    Click(&window, main_window::kChangbaIcon);
+    Type(main_window::kChangbaResultBox, QStringLiteral("获取失败！"));
+    Click(&window, main_window::kChangbaDownloadButton);
+    Click(&window, main_window::kMeipaiIcon);
+    Click(&window, main_window::kMeipaiDownloadButton);  // empty box
     EXPECT_FALSE(browser->EngineStarted());
     EXPECT_EQ(apptest::CurrentPage(&window), 2);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -14,6 +14,7 @@
 #include "AppTestSupport.h"
 #include "app/layout/Pictures.h"
 #include "app/widgets/PictureButton.h"
+#include "resolvers/ControlNames.h"
 
 namespace {
 
@@ -25,7 +26,10 @@ struct Icon {
     const char* name;
     int page;
 };
-const Icon kIcons[] = {{"图形按钮6", 0}, {"图形按钮7", 1}, {"图形按钮2", 2}, {"图形按钮5", 3}};
+const Icon kIcons[] = {{main_window::kHomeIcon, 0},
+                       {main_window::kChangbaIcon, 1},
+                       {main_window::kMeipaiIcon, 2},
+                       {main_window::kKuaishouIcon, 3}};
 
 class PageSwitchTest : public apptest::MainWindowTest {};
 
@@ -47,37 +51,41 @@ TEST_F(PageSwitchTest, EachIconShowsItsPageAndAgainChangesNothing) {
 
 TEST_F(PageSwitchTest, PagesKeepTheirContentsWhileHidden) {
     MainWindow& window = OpenOffline();
-    Click(&window, "图形按钮7");
+    Click(&window, main_window::kChangbaIcon);
     QtPageControls& controls = window.Controls();
-    controls.ComboAddItem("组合框1", "HD");
-    controls.ComboAddItem("组合框1", "SD");
-    controls.SetCurrentItem("组合框1", 1);
-    controls.SetVisible("单选框2", false);
-    auto* input = Control<QLineEdit>(&window, "编辑框1");
+    controls.ComboAddItem(main_window::kQualityList, "HD");
+    controls.ComboAddItem(main_window::kQualityList, "SD");
+    controls.SetCurrentItem(main_window::kQualityList, 1);
+    controls.SetVisible(main_window::kServer2, false);
+    auto* input = Control<QLineEdit>(&window, main_window::kShareBox);
     input->clear();
     QTest::keyClicks(input, QStringLiteral("typed address"));
-    Control<QPlainTextEdit>(&window, "编辑框2")->setPlainText(QStringLiteral("result\nline 2"));
-    Click(&window, "图形按钮2");
-    Control<QPlainTextEdit>(&window, "编辑框4")->setPlainText(QStringLiteral("meipai result"));
+    Control<QPlainTextEdit>(&window, main_window::kChangbaResultBox)
+        ->setPlainText(QStringLiteral("result\nline 2"));
+    Click(&window, main_window::kMeipaiIcon);
+    Control<QPlainTextEdit>(&window, main_window::kMeipaiResultBox)
+        ->setPlainText(QStringLiteral("meipai result"));
 
-    for (const char* away : {"图形按钮6", "图形按钮5", "图形按钮2"}) Click(&window, away);
-    Click(&window, "图形按钮7");
+    for (const char* away :
+         {main_window::kHomeIcon, main_window::kKuaishouIcon, main_window::kMeipaiIcon})
+        Click(&window, away);
+    Click(&window, main_window::kChangbaIcon);
 
     EXPECT_EQ(input->text(), QStringLiteral("typed address"));
-    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框2")->toPlainText(),
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, main_window::kChangbaResultBox)->toPlainText(),
               QStringLiteral("result\nline 2"));
-    EXPECT_EQ(Control<QPlainTextEdit>(&window, "编辑框4")->toPlainText(),
+    EXPECT_EQ(Control<QPlainTextEdit>(&window, main_window::kMeipaiResultBox)->toPlainText(),
               QStringLiteral("meipai result"));
-    auto* combo = Control<QComboBox>(&window, "组合框1");
+    auto* combo = Control<QComboBox>(&window, main_window::kQualityList);
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentIndex(), 1);
-    EXPECT_TRUE(Control<QRadioButton>(&window, "单选框1")->isChecked());
-    EXPECT_TRUE(Control<QRadioButton>(&window, "单选框2")->isHidden());
+    EXPECT_TRUE(Control<QRadioButton>(&window, main_window::kServer1)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(&window, main_window::kServer2)->isHidden());
 }
 
 TEST_F(PageSwitchTest, AboutButtonShowsOnEveryPage) {
     MainWindow& window = OpenOffline();
-    QWidget* about = Control<QWidget>(&window, "按钮4");
+    QWidget* about = Control<QWidget>(&window, main_window::kAboutButton);
     for (const Icon& icon : kIcons) {
         SCOPED_TRACE(icon.name);
         Click(&window, icon.name);
@@ -94,17 +102,19 @@ TEST_F(PageSwitchTest, OnlyTheHomeIconChangesItsLookOnHover) {
     auto picture = [&](const char* name) {
         return Control<PictureButton>(&window, name)->CurrentPicture().toImage();
     };
-    const QImage before[] = {picture("图形按钮7"), picture("图形按钮2"), picture("图形按钮5")};
-    EXPECT_EQ(picture("图形按钮6"), home);
+    const QImage before[] = {picture(main_window::kChangbaIcon), picture(main_window::kMeipaiIcon),
+                             picture(main_window::kKuaishouIcon)};
+    EXPECT_EQ(picture(main_window::kHomeIcon), home);
 
-    QTest::mouseMove(Control<QWidget>(&window, "图形按钮6"));
-    EXPECT_TRUE(apptest::WaitFor([&] { return picture("图形按钮6") == grid; }));
-    const char* others[] = {"图形按钮7", "图形按钮2", "图形按钮5"};
+    QTest::mouseMove(Control<QWidget>(&window, main_window::kHomeIcon));
+    EXPECT_TRUE(apptest::WaitFor([&] { return picture(main_window::kHomeIcon) == grid; }));
+    const char* others[] = {main_window::kChangbaIcon, main_window::kMeipaiIcon,
+                            main_window::kKuaishouIcon};
     for (int i = 0; i < 3; ++i) {
         QTest::mouseMove(Control<QWidget>(&window, others[i]));
         apptest::Spin(30);
         EXPECT_EQ(picture(others[i]), before[i]) << others[i];
-        EXPECT_EQ(picture("图形按钮6"), home);
+        EXPECT_EQ(picture(main_window::kHomeIcon), home);
     }
 }
 
@@ -131,7 +141,7 @@ TEST_F(PageSwitchTest, CloseButtonClosesTheWindowAndEndsTheLoop) {
     QSignalSpy closed(&window, &MainWindow::closed);
     QEventLoop loop;
     QObject::connect(&window, &MainWindow::closed, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    QTimer::singleShot(0, &window, [&] { Click(&window, "图形按钮1"); });
+    QTimer::singleShot(0, &window, [&] { Click(&window, main_window::kCloseIcon); });
     QTimer::singleShot(5000, &loop, [&] { loop.exit(1); });
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_EQ(closed.count(), 1);

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "app/Program.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -46,7 +48,7 @@ void LookAndClose() {
     g_seen.windowFound = true;
     g_seen.appDirection = QGuiApplication::layoutDirection();
     g_seen.windowDirection = window->layoutDirection();
-    FindControlAs<QAbstractButton>(window, "图形按钮1")->click();
+    FindControlAs<QAbstractButton>(window, main_window::kCloseIcon)->click();
 }
 
 void OnApplicationCreated() {

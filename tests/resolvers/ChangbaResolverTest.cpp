@@ -7,6 +7,7 @@
 #include "FakePageControls.h"
 #include "resolvers/ChangbaResolver.h"
 #include "resolvers/ChangbaSteps.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -31,7 +32,7 @@ class ChangbaRoad : public ::testing::Test {
     void SetUp() override {
         m_settings = {m_server.Url(""), "changba%2Ecom",
                       "0123456789ABCDEF0123456789ABCDEF01234567"};
-        m_page.Type("编辑框1", m_server.Url("/s/share"));
+        m_page.Type(main_window::kShareBox, m_server.Url("/s/share"));
         m_server.On("/s/share", Ok(kMvPage));
         for (const char* path : {"/play/a1", "/play/a2", "/play/b1", "/play/b2"}) {
             m_server.On(path, Redirect(302, MediaFor(path)));
@@ -73,18 +74,19 @@ TEST_F(ChangbaRoad, WholeFetchFillsThePageAndResolvesTheFirstItem) {
     ServeAnswer(TwoByTwoAnswer());
     Fetch();
 
-    EXPECT_EQ(m_page.Items("组合框1"), (std::vector<Text>{kHighGbk, kStandardGbk}));
-    EXPECT_EQ(m_page.Current("组合框1"), 0);
-    EXPECT_TRUE(m_page.Visible("单选框2"));
+    EXPECT_EQ(m_page.Items(main_window::kQualityList), (std::vector<Text>{kHighGbk, kStandardGbk}));
+    EXPECT_EQ(m_page.Current(main_window::kQualityList), 0);
+    EXPECT_TRUE(m_page.Visible(main_window::kServer2));
     ASSERT_TRUE(m_table.IsGrid());
     EXPECT_EQ(m_table.Rows(), 2);
     EXPECT_EQ(m_table.Columns(), 2);
     // Stored exactly as answered; the &amp; goes only from the request.
     EXPECT_EQ(m_table.Cells()[0], PlayUrl("/play/a1?x=1&amp;y=2"));
     EXPECT_EQ(PlayTargets(), std::vector<std::string>{"/play/a1?x=1&y=2"});
-    EXPECT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/a1"));
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/a1"));
     EXPECT_EQ(m_page.DisabledHistory(),
-              (std::vector<std::pair<std::string, bool>>{{"按钮1", true}, {"按钮1", false}}));
+              (std::vector<std::pair<std::string, bool>>{{main_window::kChangbaGetButton, true},
+                                                         {main_window::kChangbaGetButton, false}}));
 }
 
 TEST_F(ChangbaRoad, PlayInfoRequestCarriesTheSixteenKeysInOrder) {
@@ -137,21 +139,21 @@ TEST_F(ChangbaRoad, ChoosingAnotherItemOrServerResolvesAgainWithOneRequest) {
     Fetch();
 
     m_server.ClearRequests();
-    m_page.ChooseItem("组合框1", 1);
+    m_page.ChooseItem(main_window::kQualityList, 1);
     ResolvePlayAddress(m_page, m_table);
     EXPECT_EQ(PlayTargets(), std::vector<std::string>{"/play/b1"});
-    EXPECT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/b1"));
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/b1"));
 
     m_server.ClearRequests();
     m_page.ChooseServer(2);
-    Server2_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     EXPECT_EQ(PlayTargets(), std::vector<std::string>{"/play/b2"});
-    EXPECT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/b2"));
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/b2"));
 
     // Nothing is cached: the same cell is requested again.
     m_server.ClearRequests();
     m_page.ChooseServer(1);
-    Server1_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     EXPECT_EQ(PlayTargets(), std::vector<std::string>{"/play/b1"});
     EXPECT_EQ(m_server.Requests().size(), 1u);
 }
@@ -163,11 +165,11 @@ TEST_F(ChangbaRoad, ServerTwoOnAOneColumnGridRequestsNothing) {
         bool server2Visible;
         std::string itemTwoOnServer1;
     } cases[] = {
-        {"one address per item: 单选框2 hidden but still checked",
+        {"one address per item: server 2 hidden but still checked",
          "desp=\"A\" playurl=\"" + PlayUrl("/play/a1") + "\" desp=\"B\" playurl=\"" +
              PlayUrl("/play/b1") + "\"",
          false, "/play/b1"},
-        {"3 addresses, 2 items: 单选框2 shown without a column 2",
+        {"3 addresses, 2 items: server 2 shown without a column 2",
          "desp=\"A\" playurl=\"" + PlayUrl("/play/a1") + "\" playurl=\"" + PlayUrl("/play/a2") +
              "\" desp=\"B\" playurl=\"" + PlayUrl("/play/b1") + "\"",
          true, "/play/a2"},
@@ -176,77 +178,79 @@ TEST_F(ChangbaRoad, ServerTwoOnAOneColumnGridRequestsNothing) {
         SCOPED_TRACE(c.name);
         FakePageControls page;
         PlayUrlTable table;
-        page.Type("编辑框1", m_server.Url("/s/share"));
-        page.Type("编辑框2", "before");
+        page.Type(main_window::kShareBox, m_server.Url("/s/share"));
+        page.Type(main_window::kChangbaResultBox, "before");
         page.ChooseServer(2);
         ServeAnswer(c.answer);
         m_server.ClearRequests();
 
         Changba_OnGet(page, table, m_settings);
-        EXPECT_EQ(page.Visible("单选框2"), c.server2Visible);
-        EXPECT_TRUE(page.Checked("单选框2"));
-        Server2_OnClick(page, table);
+        EXPECT_EQ(page.Visible(main_window::kServer2), c.server2Visible);
+        EXPECT_TRUE(page.Checked(main_window::kServer2));
+        ResolvePlayAddress(page, table);
         EXPECT_TRUE(PlayTargets().empty());
-        EXPECT_EQ(page.Shown("编辑框2"), "before");
+        EXPECT_EQ(page.Shown(main_window::kChangbaResultBox), "before");
 
         page.ChooseServer(1);
-        Server1_OnClick(page, table);
-        EXPECT_EQ(page.Shown("编辑框2"), MediaFor("/play/a1"));
-        page.ChooseItem("组合框1", 1);
         ResolvePlayAddress(page, table);
-        EXPECT_EQ(page.Shown("编辑框2"), MediaFor(c.itemTwoOnServer1));
+        EXPECT_EQ(page.Shown(main_window::kChangbaResultBox), MediaFor("/play/a1"));
+        page.ChooseItem(main_window::kQualityList, 1);
+        ResolvePlayAddress(page, table);
+        EXPECT_EQ(page.Shown(main_window::kChangbaResultBox), MediaFor(c.itemTwoOnServer1));
     }
 }
 
 TEST_F(ChangbaRoad, PageKeepsThePreviousFetchUntilTheAnswerIsIn) {
     ServeAnswer(TwoByTwoAnswer());
     Fetch();
-    ASSERT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/a1"));
+    ASSERT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/a1"));
 
     bool disabledWhileAsked = false;
     std::vector<Text> itemsWhileAsked;
     Text resultWhileAsked;
     m_server.On("/servlet/playinfo", [&](const Request&) -> Reply {
-        disabledWhileAsked = m_page.Disabled("按钮1");
-        itemsWhileAsked = m_page.Items("组合框1");
-        resultWhileAsked = m_page.Shown("编辑框2");
+        disabledWhileAsked = m_page.Disabled(main_window::kChangbaGetButton);
+        itemsWhileAsked = m_page.Items(main_window::kQualityList);
+        resultWhileAsked = m_page.Shown(main_window::kChangbaResultBox);
         return Ok("desp=\"only\" playurl=\"" + PlayUrl("/play/b2") + "\"");
     });
     bool disabledWhileResolving = false;
     m_server.On("/play/b2", [&](const Request&) -> Reply {
-        disabledWhileResolving = m_page.Disabled("按钮1");
+        disabledWhileResolving = m_page.Disabled(main_window::kChangbaGetButton);
         return Redirect(302, MediaFor("/play/b2"));
     });
     Fetch();
 
     EXPECT_TRUE(disabledWhileAsked);
     EXPECT_TRUE(disabledWhileResolving);
-    EXPECT_FALSE(m_page.Disabled("按钮1"));
+    EXPECT_FALSE(m_page.Disabled(main_window::kChangbaGetButton));
     EXPECT_EQ(itemsWhileAsked, (std::vector<Text>{kHighGbk, kStandardGbk}));
     EXPECT_EQ(resultWhileAsked, MediaFor("/play/a1"));
-    EXPECT_EQ(m_page.Items("组合框1"), std::vector<Text>{"only"});
-    EXPECT_FALSE(m_page.Visible("单选框2"));
-    EXPECT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/b2"));
+    EXPECT_EQ(m_page.Items(main_window::kQualityList), std::vector<Text>{"only"});
+    EXPECT_FALSE(m_page.Visible(main_window::kServer2));
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/b2"));
 }
 
 TEST_F(ChangbaRoad, FailedRequestsClearTheListAndEnableTheButton) {
-    m_page.ComboAddItem("组合框1", "old");
-    m_page.SetCurrentItem("组合框1", 0);
-    m_page.SetVisible("单选框2", true);
+    m_page.ComboAddItem(main_window::kQualityList, "old");
+    m_page.SetCurrentItem(main_window::kQualityList, 0);
+    m_page.SetVisible(main_window::kServer2, true);
     m_table.Append("old");
     const std::string dead = "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort());
-    m_page.Type("编辑框1", dead + "/s/share");
+    m_page.Type(main_window::kShareBox, dead + "/s/share");
     m_settings.playInfoService = dead;
 
     Fetch();
 
     EXPECT_EQ(m_page.DisabledHistory(),
-              (std::vector<std::pair<std::string, bool>>{{"按钮1", true}, {"按钮1", false}}));
+              (std::vector<std::pair<std::string, bool>>{{main_window::kChangbaGetButton, true},
+                                                         {main_window::kChangbaGetButton, false}}));
     // An empty page misses both the mark and the marker.
-    EXPECT_EQ(m_page.WrittenTo("编辑框2"), (std::vector<Text>{kNotMvAddress, kNotMvAddress}));
-    EXPECT_TRUE(m_page.Items("组合框1").empty());
-    EXPECT_EQ(m_page.Current("组合框1"), -1);
-    EXPECT_FALSE(m_page.Visible("单选框2"));
+    EXPECT_EQ(m_page.WrittenTo(main_window::kChangbaResultBox),
+              (std::vector<Text>{kNotMvAddress, kNotMvAddress}));
+    EXPECT_TRUE(m_page.Items(main_window::kQualityList).empty());
+    EXPECT_EQ(m_page.Current(main_window::kQualityList), -1);
+    EXPECT_FALSE(m_page.Visible(main_window::kServer2));
     EXPECT_EQ(m_table.CellCount(), 0);
     EXPECT_FALSE(m_table.IsGrid());
 }
@@ -258,12 +262,12 @@ TEST_F(ChangbaRoad, AnswerWithoutQualitiesResolvesNothing) {
     ServeAnswer("<r><v desp=\"A\"/></r>");
 
     Fetch();
-    EXPECT_TRUE(m_page.Items("组合框1").empty());
-    EXPECT_EQ(m_page.Current("组合框1"), -1);
-    EXPECT_FALSE(m_page.Visible("单选框2"));
+    EXPECT_TRUE(m_page.Items(main_window::kQualityList).empty());
+    EXPECT_EQ(m_page.Current(main_window::kQualityList), -1);
+    EXPECT_FALSE(m_page.Visible(main_window::kServer2));
     EXPECT_TRUE(PlayTargets().empty());
-    EXPECT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/a1"));
-    EXPECT_FALSE(m_page.Disabled("按钮1"));
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/a1"));
+    EXPECT_FALSE(m_page.Disabled(main_window::kChangbaGetButton));
 }
 
 TEST_F(ChangbaRoad, PageWithoutTheMvMarkShowsTheMessageUntilAnAddressIsFound) {
@@ -271,13 +275,13 @@ TEST_F(ChangbaRoad, PageWithoutTheMvMarkShowsTheMessageUntilAnAddressIsFound) {
                 Ok("<html><div><script src=\"http://p/x.swf?vid=V9&siteid=S9&playerid=P9&\">"));
     Text shownWhileAsked;
     m_server.On("/servlet/playinfo", [&](const Request&) -> Reply {
-        shownWhileAsked = m_page.Shown("编辑框2");
+        shownWhileAsked = m_page.Shown(main_window::kChangbaResultBox);
         return Ok(TwoByTwoAnswer());
     });
     Fetch();
 
     EXPECT_EQ(shownWhileAsked, kNotMvAddress);
-    EXPECT_EQ(m_page.Shown("编辑框2"), MediaFor("/play/a1"));
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), MediaFor("/play/a1"));
     const std::vector<Request> asked = m_server.RequestsFor("/servlet/playinfo");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].target.rfind("/servlet/playinfo?uid=S9&vid=V9&lid=&pid=P9&", 0), 0u);
@@ -286,24 +290,24 @@ TEST_F(ChangbaRoad, PageWithoutTheMvMarkShowsTheMessageUntilAnAddressIsFound) {
 TEST_F(ChangbaRoad, PlayAddressWithoutARedirectShowsFetchFailed) {
     m_server.On("/play/plain", Ok("not a redirect"));
     ServeAnswer("desp=\"A\" playurl=\"\" desp=\"B\" playurl=\"" + PlayUrl("/play/plain") + "\"");
-    m_page.Type("编辑框2", "before");
+    m_page.Type(main_window::kChangbaResultBox, "before");
     Fetch();
-    EXPECT_EQ(m_page.Shown("编辑框2"), kFetchFailed);  // the empty address
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), kFetchFailed);  // the empty address
 
-    m_page.Type("编辑框2", "before");
-    m_page.ChooseItem("组合框1", 1);
+    m_page.Type(main_window::kChangbaResultBox, "before");
+    m_page.ChooseItem(main_window::kQualityList, 1);
     ResolvePlayAddress(m_page, m_table);
-    EXPECT_EQ(m_page.Shown("编辑框2"), kFetchFailed);
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), kFetchFailed);
     EXPECT_EQ(m_server.RequestsFor("/play/plain").size(), 1u);
 }
 
 TEST_F(ChangbaRoad, ServerClicksBeforeAnyFetchRequestNothing) {
-    m_page.Type("编辑框2", "before");
-    Server1_OnClick(m_page, m_table);
+    m_page.Type(main_window::kChangbaResultBox, "before");
+    ResolvePlayAddress(m_page, m_table);
     m_page.ChooseServer(2);
-    Server2_OnClick(m_page, m_table);
+    ResolvePlayAddress(m_page, m_table);
     EXPECT_TRUE(m_server.Requests().empty());
-    EXPECT_EQ(m_page.Shown("编辑框2"), "before");
+    EXPECT_EQ(m_page.Shown(main_window::kChangbaResultBox), "before");
 }
 
 }  // namespace

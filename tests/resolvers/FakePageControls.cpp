@@ -1,9 +1,11 @@
 #include "FakePageControls.h"
 
+#include "resolvers/ControlNames.h"
+
 FakePageControls::FakePageControls() {
     // The 唱吧 page starts with server 1 checked.
-    m_checked["单选框1"] = true;
-    m_checked["单选框2"] = false;
+    m_checked[main_window::kServer1] = true;
+    m_checked[main_window::kServer2] = false;
 }
 
 Text FakePageControls::Content(const char* editBox) {
@@ -67,8 +69,8 @@ void FakePageControls::Type(const std::string& editBox, const Text& text) {
 
 void FakePageControls::ChooseServer(int server) {
     std::lock_guard lock(m_mutex);
-    m_checked["单选框1"] = server == 1;
-    m_checked["单选框2"] = server == 2;
+    m_checked[main_window::kServer1] = server == 1;
+    m_checked[main_window::kServer2] = server == 2;
 }
 
 void FakePageControls::ChooseItem(const std::string& comboBox, int item) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "resolvers/ChangbaSteps.h"
+#include "resolvers/QualityList.h"
 #include "resolvers/PlayUrlTable.h"
 
 namespace {

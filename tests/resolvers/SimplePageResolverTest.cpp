@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FakePageControls.h"
+#include "resolvers/ControlNames.h"
 #include "resolvers/SimplePageResolver.h"
 #include "support/TestHttpServer.h"
 
@@ -26,9 +27,9 @@ struct SitePage {
 void PrintTo(const SitePage& page, std::ostream* os) { *os << page.name; }
 
 const SitePage kSitePages[] = {
-    {"Meipai", FetchMeipai, "编辑框3", "编辑框4",
+    {"Meipai", FetchMeipai, main_window::kMeipaiInputBox, main_window::kMeipaiResultBox,
      [](const std::string& a) { return "<div class=\"mp\" data-video=\"" + a + "\"></div>"; }},
-    {"Kuaishou", FetchKuaishou, "编辑框5", "编辑框6",
+    {"Kuaishou", FetchKuaishou, main_window::kKuaishouInputBox, main_window::kKuaishouResultBox,
      [](const std::string& a) {
          return "<video poster=\"http://p/c.jpg\" src=\"" + a +
                 "\" controls=\"controls\" loop=\"loop\"></video>";
@@ -127,7 +128,7 @@ TEST_P(SitePageFetch, LeavesTheOtherPagesAlone) {
         if (std::string(other.resultBox) == GetParam().resultBox) continue;
         EXPECT_TRUE(m_page.WrittenTo(other.resultBox).empty());
     }
-    EXPECT_TRUE(m_page.WrittenTo("编辑框2").empty());
+    EXPECT_TRUE(m_page.WrittenTo(main_window::kChangbaResultBox).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SitePageFetch, ::testing::ValuesIn(kSitePages),

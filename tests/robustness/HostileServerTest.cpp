@@ -17,6 +17,7 @@
 #include "app/toolkit/QtText.h"
 #include "net/NetSettings.h"
 #include "resolvers/ChangbaSteps.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -94,10 +95,10 @@ class HostileServerTest : public apptest::MainWindowTest {
 
     // A Meipai fetch of target; returns the result box.
     QString Meipai(const std::string& target, Run* run = nullptr) {
-        Type("编辑框3", m_server.Url(target));
-        const Run r = ClickAndMeasure("按钮5");
+        Type(main_window::kMeipaiInputBox, m_server.Url(target));
+        const Run r = ClickAndMeasure(main_window::kMeipaiGetButton);
         if (run) *run = r;
-        return Box("编辑框4");
+        return Box(main_window::kMeipaiResultBox);
     }
 
     TestHttpServer m_server;
@@ -162,7 +163,7 @@ std::vector<MeipaiFault> MeipaiFaults() {
 
 TEST_F(HostileServerTest, MeipaiFaultsEndInTheirOutcomeAndTheNextFetchWorks) {
     OpenWithServer();
-    Click(m_window.get(), "图形按钮2");
+    Click(m_window.get(), main_window::kMeipaiIcon);
     m_server.On("/good", Ok(kGoodMeipai));
     for (const MeipaiFault& fault : MeipaiFaults()) {
         SCOPED_TRACE(fault.name);
@@ -180,18 +181,18 @@ TEST_F(HostileServerTest, MeipaiFaultsEndInTheirOutcomeAndTheNextFetchWorks) {
 
 TEST_F(HostileServerTest, KuaishouStallEndsEmptyAndTheNextFetchWorks) {
     OpenWithServer();
-    Click(m_window.get(), "图形按钮5");
+    Click(m_window.get(), main_window::kKuaishouIcon);
     m_server.On("/stall", Reply{Pause(30000)});
     m_server.On("/good", Ok("<video poster=\"a.jpg\" src=\"http://v.example/k.mp4\" "
                             "controls=\"controls\" loop=\"loop\">"));
-    Type("编辑框6", "old result");
-    Type("编辑框5", m_server.Url("/stall"));
-    const Run run = ClickAndMeasure("按钮7");
-    EXPECT_EQ(Box("编辑框6"), QString());
+    Type(main_window::kKuaishouResultBox, "old result");
+    Type(main_window::kKuaishouInputBox, m_server.Url("/stall"));
+    const Run run = ClickAndMeasure(main_window::kKuaishouGetButton);
+    EXPECT_EQ(Box(main_window::kKuaishouResultBox), QString());
     EXPECT_GT(run.paints, 0);
-    Type("编辑框5", m_server.Url("/good"));
-    Click(m_window.get(), "按钮7");
-    EXPECT_EQ(Box("编辑框6"), QStringLiteral("http://v.example/k.mp4"));
+    Type(main_window::kKuaishouInputBox, m_server.Url("/good"));
+    Click(m_window.get(), main_window::kKuaishouGetButton);
+    EXPECT_EQ(Box(main_window::kKuaishouResultBox), QStringLiteral("http://v.example/k.mp4"));
 }
 
 class ChangbaHostileTest : public HostileServerTest {
@@ -202,8 +203,8 @@ class ChangbaHostileTest : public HostileServerTest {
                     Ok("<p class=\"pcsong_photos\"><div><script src=\"http://p.example/x.js?"
                        "vid=V&siteid=S&playerid=P&y=1\"></script></div>"));
         OpenWithServer();
-        Click(m_window.get(), "图形按钮7");
-        Control<QLineEdit>(m_window.get(), "编辑框1")
+        Click(m_window.get(), main_window::kChangbaIcon);
+        Control<QLineEdit>(m_window.get(), main_window::kShareBox)
             ->setText(QString::fromStdString(m_server.Url("/s/share")));
     }
     // An answer of n qualities with two addresses each: /play/<i>/1 and /play/<i>/2.
@@ -216,14 +217,14 @@ class ChangbaHostileTest : public HostileServerTest {
         }
         return answer + "</r>";
     }
-    QString Result() { return Box("编辑框2"); }
+    QString Result() { return Box(main_window::kChangbaResultBox); }
 };
 
 TEST_F(ChangbaHostileTest, TenThousandQualitiesAreListedAndTheFirstResolved) {
     m_server.On("/servlet/playinfo", Ok(Answer(10000)));
     m_server.On("/play/0/1", Redirect(302, "http://media.example/q0.mp4"));
-    const Run run = ClickAndMeasure("按钮1");
-    auto* combo = Control<QComboBox>(m_window.get(), "组合框1");
+    const Run run = ClickAndMeasure(main_window::kChangbaGetButton);
+    auto* combo = Control<QComboBox>(m_window.get(), main_window::kQualityList);
     EXPECT_EQ(combo->count(), 10000);
     EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_EQ(Result(), QStringLiteral("http://media.example/q0.mp4"));
@@ -234,7 +235,7 @@ TEST_F(ChangbaHostileTest, HugeLocationValueIsShownWhole) {
     const std::string location = "http://media.example/" + std::string(64 * 1024, 'L');
     m_server.On("/servlet/playinfo", Ok(Answer(1)));
     m_server.On("/play/0/1", Redirect(302, location));
-    Click(m_window.get(), "按钮1");
+    Click(m_window.get(), main_window::kChangbaGetButton);
     EXPECT_EQ(Result(), QString::fromStdString(location));
 }
 
@@ -242,14 +243,14 @@ TEST_F(ChangbaHostileTest, StalledPlayAddressOnAServerClickFailsAndTheNextClickW
     m_server.On("/servlet/playinfo", Ok(Answer(1)));
     m_server.On("/play/0/1", Redirect(302, "http://media.example/one.mp4"));
     m_server.On("/play/0/2", Reply{Pause(30000)});
-    Click(m_window.get(), "按钮1");
+    Click(m_window.get(), main_window::kChangbaGetButton);
     ASSERT_EQ(Result(), QStringLiteral("http://media.example/one.mp4"));
 
-    const Run run = ClickAndMeasure("单选框2");
+    const Run run = ClickAndMeasure(main_window::kServer2);
     EXPECT_EQ(Result(), ToQString(kFetchFailed));
     EXPECT_GT(run.paints, 0);
     EXPECT_LT(run.ms, kHttp.totalMs + 3000);
-    Click(m_window.get(), "单选框1");
+    Click(m_window.get(), main_window::kServer1);
     EXPECT_EQ(Result(), QStringLiteral("http://media.example/one.mp4"));
 }
 
@@ -274,8 +275,8 @@ TEST_F(ChangbaHostileTest, RedirectWhoseBodyIsCutStallsOrNeverEndsResolvesAtOnce
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_server.On("/play/0/1", c.reply);
-        Type("编辑框2", "old result");
-        const Run run = ClickAndMeasure("按钮1");
+        Type(main_window::kChangbaResultBox, "old result");
+        const Run run = ClickAndMeasure(main_window::kChangbaGetButton);
         EXPECT_EQ(Result(), QStringLiteral("http://media.example/q.mp4"));
         EXPECT_LT(run.ms, kHttp.totalMs / 2);
     }
@@ -288,7 +289,7 @@ TEST_F(ChangbaHostileTest, BlanksInAnIdAndInAPlayAddressReachTheServerEscaped) {
     m_server.On("/servlet/playinfo",
                 Ok("<v desp=\"q\" playurl=\"" + m_server.Url("/play/a b") + "\"/>"));
     m_server.On("/play/a%20b", Redirect(302, "http://media.example/ab.mp4"));
-    Click(m_window.get(), "按钮1");
+    Click(m_window.get(), main_window::kChangbaGetButton);
     EXPECT_EQ(Result(), QStringLiteral("http://media.example/ab.mp4"));
     const auto info = m_server.RequestsFor("/servlet/playinfo");
     ASSERT_EQ(info.size(), 1u);
@@ -301,13 +302,14 @@ TEST_F(ChangbaHostileTest, StalledPlayInfoAnswerKeepsTheButtonDisabledThenEnable
     bool disabledMeanwhile = false;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        disabledMeanwhile |= !Control<QPushButton>(m_window.get(), "按钮1")->isEnabled();
+        disabledMeanwhile |=
+            !Control<QPushButton>(m_window.get(), main_window::kChangbaGetButton)->isEnabled();
     });
     probe.start(50);
-    Click(m_window.get(), "按钮1");
+    Click(m_window.get(), main_window::kChangbaGetButton);
     EXPECT_TRUE(disabledMeanwhile);
-    EXPECT_TRUE(Control<QPushButton>(m_window.get(), "按钮1")->isEnabled());
-    EXPECT_EQ(Control<QComboBox>(m_window.get(), "组合框1")->count(), 0);
+    EXPECT_TRUE(Control<QPushButton>(m_window.get(), main_window::kChangbaGetButton)->isEnabled());
+    EXPECT_EQ(Control<QComboBox>(m_window.get(), main_window::kQualityList)->count(), 0);
 }
 
 class NoticeHostileTest : public HostileServerTest {
@@ -320,7 +322,7 @@ class NoticeHostileTest : public HostileServerTest {
         timer.start();
         OpenWithServer(QString::fromStdString(m_server.Url("")));
         if (ms) *ms = timer.elapsed();
-        return Control<QLabel>(m_window.get(), "透明标签7")->text();
+        return Control<QLabel>(m_window.get(), main_window::kNoticeLabel)->text();
     }
 };
 
@@ -339,7 +341,7 @@ TEST_F(NoticeHostileTest, FiveMegabyteNoticeShowsItsStartAndTheWindowStaysUsable
     paint.start();
     (void)m_window->grab();
     EXPECT_LT(paint.elapsed(), 1000) << "drawing the home page must not stall on the notice";
-    Click(m_window.get(), "图形按钮7");
+    Click(m_window.get(), main_window::kChangbaIcon);
     EXPECT_EQ(apptest::CurrentPage(m_window.get()), 1);
 }
 

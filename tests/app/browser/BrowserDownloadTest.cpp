@@ -8,8 +8,9 @@
 #include <QTemporaryDir>
 
 #include "BrowserTestEnv.h"
+#include "app/browser/BrowserControl.h"
 #include "app/browser/DownloadFileName.h"
-#include "app/widgets/BrowserControl.h"
+#include "app/toolkit/QtText.h"
 #include "support/TestHttpServer.h"
 
 using namespace browsertest;
@@ -65,7 +66,7 @@ class DownloadBrowserTest : public ::testing::Test {
 TEST_F(DownloadBrowserTest, SavesTheServedFileUnderTheSuggestedName) {
     m_server.On("/v/7f3a.mp4",
                 {Send(MediaResponse({"Content-Disposition: attachment; filename=\"clip.mp4\""}))});
-    m_browser.SetAddress(m_server.Url("/v/7f3a.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/v/7f3a.mp4")));
 
     ASSERT_TRUE(WaitFor([] { return HasFile("clip.mp4", kMedia) && AllRowsFinished(1); }));
     EXPECT_EQ(m_server.RequestsFor("/v/7f3a.mp4").size(), 1u);
@@ -96,7 +97,7 @@ TEST_F(DownloadBrowserTest, NamesTheFileAfterTheAddressAndKeepsAnExistingFile) {
         existing.write("keep me");
     }
     m_server.On("/media/song.mp4", {Send(MediaResponse())});
-    m_browser.SetAddress(m_server.Url("/media/song.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/media/song.mp4")));
 
     ASSERT_TRUE(WaitFor([] { return HasFile("song (1).mp4", kMedia) && AllRowsFinished(1); }));
     EXPECT_EQ(ReadFile(QDir(DownloadDir()).filePath("song.mp4")), "keep me");
@@ -110,8 +111,8 @@ TEST_F(DownloadBrowserTest, EachWriteStartsItsOwnDownloadAlsoWhileOneRuns) {
     m_server.On("/media/song.mp4",
                 {Send(whole.substr(0, head + half)), Pause(1500), Send(whole.substr(head + half))});
 
-    m_browser.SetAddress(m_server.Url("/media/song.mp4"));
-    m_browser.SetAddress(m_server.Url("/media/song.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/media/song.mp4")));
+    m_browser.SetAddress(ToQString(m_server.Url("/media/song.mp4")));
 
     ASSERT_TRUE(WaitFor([] {
         return HasFile("song.mp4", kMedia) && HasFile("song (1).mp4", kMedia) && AllRowsFinished(2);
@@ -125,8 +126,8 @@ TEST_F(DownloadBrowserTest, FailedDownloadsAreShownAsFailed) {
     // a download by itself, which must stay one download); the other path is unknown (404).
     const std::string whole = MediaResponse();
     m_server.On("/media/cut.mp4", {Send(whole.substr(0, whole.size() - kMedia.size() + 1000))});
-    m_browser.SetAddress(m_server.Url("/media/cut.mp4"));
-    m_browser.SetAddress(m_server.Url("/media/gone.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/media/cut.mp4")));
+    m_browser.SetAddress(ToQString(m_server.Url("/media/gone.mp4")));
 
     ASSERT_TRUE(WaitFor([] { return AllRowsFinished(2); }))
         << RowStatuses().join('|').toStdString();
@@ -160,7 +161,7 @@ TEST_F(DownloadBrowserTest, HostileSuggestedNamesAreSavedPlainVisibleAndWhole) {
     for (const Case& c : cases) {
         m_server.On(c.path,
                     {Send(MediaResponse({"Content-Disposition: attachment; " + c.disposition}))});
-        m_browser.SetAddress(m_server.Url(c.path));
+        m_browser.SetAddress(ToQString(m_server.Url(c.path)));
     }
     ASSERT_TRUE(WaitFor([&] { return AllRowsFinished(static_cast<int>(cases.size())); }))
         << RowStatuses().join('|').toStdString();
@@ -184,7 +185,7 @@ TEST_F(DownloadBrowserTest, TakenNamesAreNeverWrittenThrough) {
     const std::string whole = MediaResponse();
     const std::size_t half = whole.size() - kMedia.size() / 2;
     m_server.On("/m/x.mp4", {Send(whole.substr(0, half)), Pause(1500), Send(whole.substr(half))});
-    m_browser.SetAddress(m_server.Url("/m/x.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/m/x.mp4")));
 
     // While the body stalls, the chosen name is already held: nobody can create it anew.
     const QString chosen = QDir(DownloadDir()).filePath("x (1).mp4");
@@ -204,7 +205,7 @@ TEST_F(DownloadBrowserTest, ACancelledDownloadLeavesNothingBehind) {
     const std::string whole = MediaResponse();
     const std::size_t half = whole.size() - kMedia.size() / 2;
     m_server.On("/m/x.mp4", {Send(whole.substr(0, half)), Pause(3000), Send(whole.substr(half))});
-    m_browser.SetAddress(m_server.Url("/m/x.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/m/x.mp4")));
     ASSERT_TRUE(WaitFor([] { return FolderEntries().contains("x.mp4"); }, 10000));
 
     auto* cancel = Indicator()->findChild<QPushButton*>(QStringLiteral("rowButton"));
@@ -231,7 +232,7 @@ TEST_F(DownloadBrowserTest, AddressesABrowserTakesAreDownloadedThroughRedirects)
     m_server.On("/t/moved", testsupport::Redirect(302, "/t/d.mp4"));
     for (const Case& c : cases) {
         m_server.On(c.served, {Send(MediaResponse())});
-        m_browser.SetAddress(m_server.Url(c.written));
+        m_browser.SetAddress(ToQString(m_server.Url(c.written)));
     }
     ASSERT_TRUE(WaitFor([&] { return AllRowsFinished(static_cast<int>(cases.size())); }))
         << RowStatuses().join('|').toStdString();
@@ -250,7 +251,7 @@ TEST_F(DownloadBrowserTest, ADownloadFolderThatCannotBeMadeShowsTheFailure) {
         blocker.write("a plain file");
     }
     m_server.On("/media/song.mp4", {Send(MediaResponse())});
-    m_browser.SetAddress(m_server.Url("/media/song.mp4"));
+    m_browser.SetAddress(ToQString(m_server.Url("/media/song.mp4")));
 
     ASSERT_TRUE(WaitFor([] { return AllRowsFinished(1); }));
     EXPECT_EQ(RowStatuses().value(0), QStringLiteral("下载失败：无法创建下载文件夹 ") +
@@ -272,7 +273,7 @@ TEST_F(DownloadBrowserTest, TextThatIsNoWebAddressStartsNothing) {
         "file://" + DownloadDir().toStdString() + "/x.mp4",
         "http://",
     };
-    for (const std::string& text : texts) m_browser.SetAddress(text);
+    for (const std::string& text : texts) m_browser.SetAddress(ToQString(text));
 
     WaitFor([] { return false; }, 1500);
     EXPECT_FALSE(m_browser.EngineStarted());

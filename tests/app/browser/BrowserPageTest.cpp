@@ -3,7 +3,8 @@
 #include <QSignalSpy>
 
 #include "BrowserTestEnv.h"
-#include "app/widgets/BrowserControl.h"
+#include "app/browser/BrowserControl.h"
+#include "app/toolkit/QtText.h"
 #include "support/TestHttpServer.h"
 
 using namespace browsertest;
@@ -32,7 +33,7 @@ TEST_F(PageBrowserTest, LoadsAndShowsTheGivenPage) {
     m_server.On("/guanz.htm",
                 testsupport::Ok("<html><head><title>service</title></head><body>hi</body></html>"));
     EXPECT_FALSE(m_browser.EngineStarted());
-    m_browser.SetAddress(m_server.Url("/guanz.htm"));
+    m_browser.SetAddress(ToQString(m_server.Url("/guanz.htm")));
     ASSERT_TRUE(m_browser.EngineStarted());
     QWidget* view = View();
     ASSERT_NE(view, nullptr);
@@ -49,7 +50,7 @@ TEST_F(PageBrowserTest, LoadsAndShowsTheGivenPage) {
 TEST_F(PageBrowserTest, SurvivesAServerThatIsDown) {
     const std::string down =
         "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort()) + "/guanz.htm";
-    m_browser.SetAddress(down);
+    m_browser.SetAddress(ToQString(down));
     QWidget* view = View();
     ASSERT_NE(view, nullptr);
     QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
@@ -59,7 +60,7 @@ TEST_F(PageBrowserTest, SurvivesAServerThatIsDown) {
     // The same control still works once the server is back.
     m_server.On("/guanz.htm", testsupport::Ok("<html><body>back</body></html>"));
     loaded.clear();
-    m_browser.SetAddress(m_server.Url("/guanz.htm"));
+    m_browser.SetAddress(ToQString(m_server.Url("/guanz.htm")));
     ASSERT_TRUE(WaitFor([&] { return !loaded.isEmpty() && loaded.last().first().toBool(); }));
     EXPECT_EQ(m_server.RequestsFor("/guanz.htm").size(), 1u);
 }
@@ -85,7 +86,7 @@ TEST_F(PageBrowserTest, APageCannotSaveFilesByItself) {
                                 "setTimeout(() => { location.href = '/moved'; }, 300);"
                                 "</script></body></html>"));
     ResetDownloads();
-    m_browser.SetAddress(m_server.Url("/guanz.htm"));
+    m_browser.SetAddress(ToQString(m_server.Url("/guanz.htm")));
 
     ASSERT_TRUE(WaitFor([&] {
         return !m_server.RequestsFor("/att/frame.sh").empty() &&
@@ -99,7 +100,7 @@ TEST_F(PageBrowserTest, APageCannotSaveFilesByItself) {
     // The download browser of the same process still saves what it is asked for.
     BrowserControl download(BrowserControl::Mode::Download, &m_window);
     m_server.On("/media/song.mp4", testsupport::Ok("media", "video/mp4"));
-    download.SetAddress(m_server.Url("/media/song.mp4"));
+    download.SetAddress(ToQString(m_server.Url("/media/song.mp4")));
     EXPECT_TRUE(WaitFor([] { return ReadFile(DownloadDir() + "/song.mp4") == "media"; }));
     EXPECT_EQ(FolderEntries(), QStringList{"song.mp4"});
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "BrowserTestEnv.h"
-#include "app/widgets/BrowserControl.h"
+#include "app/browser/BrowserControl.h"
 #include "support/TestHttpServer.h"
 
 using namespace browsertest;
@@ -38,7 +38,7 @@ TEST(BrowserStartupTest, TheEngineStartsOnlyAtTheFirstAddressWrite) {
 
     // The late share-context attribute and the engine's GL report print nothing.
     const QtMessageHandler previous = qInstallMessageHandler(Record);
-    download.SetAddress(server.Url("/a.mp4"));
+    download.SetAddress(QString::fromStdString(server.Url("/a.mp4")));
     qInstallMessageHandler(previous);
     for (const QString& message : g_messages) {
         EXPECT_FALSE(message.contains("AA_ShareOpenGLContexts")) << message.toStdString();

@@ -11,8 +11,10 @@
 
 #include "BrowserTestEnv.h"
 #include "app/Settings.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
 #include "app/windows/MainWindow.h"
+#include "resolvers/ControlNames.h"
 #include "resolvers/PlayUrlTable.h"
 #include "support/TestHttpServer.h"
 
@@ -52,8 +54,8 @@ TEST(MainWindowDownloadTest, TheFirstDownloadLeavesTheWindowAsItIsAndOpensBeside
     const auto surface = handle->surfaceType();
     WinIdWatch watch(&window);
 
-    window.Controls().SetContent("编辑框2", server.Url("/v/clip.mp4"));
-    auto* download = FindControlAs<QAbstractButton>(&window, "按钮3");
+    window.Controls().SetContent(main_window::kChangbaResultBox, server.Url("/v/clip.mp4"));
+    auto* download = FindControlAs<QAbstractButton>(&window, main_window::kChangbaDownloadButton);
     ASSERT_NE(download, nullptr);
     download->click();
     ASSERT_TRUE(WaitFor([&] { return ReadFile(DownloadDir() + "/clip.mp4") == media; }));

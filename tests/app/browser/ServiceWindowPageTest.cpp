@@ -11,9 +11,11 @@
 
 #include "BrowserTestEnv.h"
 #include "app/Settings.h"
+#include "app/browser/BrowserControl.h"
+#include "app/toolkit/FindControl.h"
 #include "app/toolkit/WindowToolkit.h"
-#include "app/widgets/BrowserControl.h"
 #include "app/windows/ServiceWindow.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 using namespace browsertest;
@@ -47,17 +49,18 @@ TEST(ServiceWindowPageTest, RequestsTheServicePageWhenItOpens) {
     testsupport::TestHttpServer server;
     server.On("/guanz.htm", testsupport::Ok("<html><body>service</body></html>"));
     OpenAndCheck(WithMakerServer(server.Url("")), [&](ServiceWindow& window) {
-        EXPECT_EQ(FindControlAs<QLabel>(&window, "透明标签1")->text(),
+        EXPECT_EQ(FindControlAs<QLabel>(&window, service_window::kContactLabel)->text(),
                   QStringLiteral("客服QQ：12345678"));
         EXPECT_TRUE(WaitFor([&] { return !server.RequestsFor("/guanz.htm").empty(); }));
-        EXPECT_TRUE(FindControlAs<BrowserControl>(&window, "超文本浏览框1")->EngineStarted());
+        EXPECT_TRUE(
+            FindControlAs<BrowserControl>(&window, service_window::kServicePage)->EngineStarted());
     });
 }
 
 TEST(ServiceWindowPageTest, OpensAndClosesWhenTheServerIsDown) {
     const std::string down = "http://127.0.0.1:" + std::to_string(testsupport::UnusedPort());
     OpenAndCheck(WithMakerServer(down), [&](ServiceWindow& window) {
-        auto* browser = FindControlAs<BrowserControl>(&window, "超文本浏览框1");
+        auto* browser = FindControlAs<BrowserControl>(&window, service_window::kServicePage);
         EXPECT_TRUE(WaitFor([&] { return browser->EngineStarted(); }));
         auto* view = browser->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_NE(view, nullptr);

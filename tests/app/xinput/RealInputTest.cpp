@@ -15,6 +15,7 @@
 #include "AppTestSupport.h"
 #include "XUser.h"
 #include "app/windows/AboutWindow.h"
+#include "resolvers/ControlNames.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -53,19 +54,21 @@ TEST_F(RealInputTest, AClickDuringTheNoticeRunsBeforeTheNextRead) {
     QSignalSpy finished(&window, &MainWindow::createdHandlerFinished);
     bool switchedDuringRead = false;
     QString noticeAtSwitch = QStringLiteral("(no switch)");
-    QObject::connect(Control<QStackedWidget>(&window, "选择夹1"), &QStackedWidget::currentChanged,
-                     &window, [&] {
+    QObject::connect(Control<QStackedWidget>(&window, main_window::kPages),
+                     &QStackedWidget::currentChanged, &window, [&] {
                          switchedDuringRead = finished.count() == 0;
-                         noticeAtSwitch = Control<QLabel>(&window, "透明标签7")->text();
+                         noticeAtSwitch =
+                             Control<QLabel>(&window, main_window::kNoticeLabel)->text();
                      });
-    XUser user(NoticeAsked(), {{500, Point("图形按钮5")}});
+    XUser user(NoticeAsked(), {{500, Point(main_window::kKuaishouIcon)}});
     window.show();
     ASSERT_TRUE(RunLoopUntil([&] { return finished.count() == 1 && user.Done(); }, 10000));
     EXPECT_TRUE(user.AllClicked());
     EXPECT_EQ(apptest::CurrentPage(&window), 3);
     EXPECT_TRUE(switchedDuringRead);
     EXPECT_TRUE(noticeAtSwitch.isEmpty());
-    EXPECT_EQ(Control<QLabel>(&window, "透明标签7")->text(), QStringLiteral("first secondthird."));
+    EXPECT_EQ(Control<QLabel>(&window, main_window::kNoticeLabel)->text(),
+              QStringLiteral("first secondthird."));
 }
 
 TEST_F(RealInputTest, AboutClickedDuringTheNoticeHoldsTheReadUntilItsDialogCloses) {
@@ -75,12 +78,12 @@ TEST_F(RealInputTest, AboutClickedDuringTheNoticeHoldsTheReadUntilItsDialogClose
     QPoint ok;
     {
         AboutWindow probe(&window);  // placed as every opening places it
-        ok = ScreenPoint(Control<QWidget>(&probe, "按钮1"));
+        ok = ScreenPoint(Control<QWidget>(&probe, about_window::kOkButton));
     }
     QSignalSpy finished(&window, &MainWindow::createdHandlerFinished);
     bool dialogSeen = false;
     bool readDoneWhileOpen = false;
-    XUser user(NoticeAsked(), {{300, Point("按钮4")}, {2000, ok}});
+    XUser user(NoticeAsked(), {{300, Point(main_window::kAboutButton)}, {2000, ok}});
     window.show();
     ASSERT_TRUE(RunLoopUntil(
         [&] {
@@ -95,7 +98,8 @@ TEST_F(RealInputTest, AboutClickedDuringTheNoticeHoldsTheReadUntilItsDialogClose
     EXPECT_TRUE(dialogSeen);
     EXPECT_FALSE(readDoneWhileOpen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Control<QLabel>(&window, "透明标签7")->text(), QStringLiteral("first second"));
+    EXPECT_EQ(Control<QLabel>(&window, main_window::kNoticeLabel)->text(),
+              QStringLiteral("first second"));
 }
 
 TEST_F(RealInputTest, ACloseClickDuringANoticeThatEndsEmptyClosesTheWindowAtOnce) {
@@ -109,7 +113,7 @@ TEST_F(RealInputTest, ACloseClickDuringANoticeThatEndsEmptyClosesTheWindowAtOnce
     QElapsedTimer sinceNoticeEnd;
     QObject::connect(&window, &MainWindow::createdHandlerFinished, &window,
                      [&] { sinceNoticeEnd.start(); });
-    XUser user(NoticeAsked(), {{500, Point("图形按钮1")}});
+    XUser user(NoticeAsked(), {{500, Point(main_window::kCloseIcon)}});
     window.show();
     // One loop throughout: leaving a loop wakes the dispatcher, which would hide the fault.
     EXPECT_TRUE(RunLoopUntil([&] { return closed.count() == 1; }, 6000));
@@ -117,7 +121,7 @@ TEST_F(RealInputTest, ACloseClickDuringANoticeThatEndsEmptyClosesTheWindowAtOnce
     ASSERT_EQ(finished.count(), 1);
     EXPECT_LT(sinceNoticeEnd.elapsed(), 1000);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(Control<QLabel>(&window, "透明标签7")->text().isEmpty());
+    EXPECT_TRUE(Control<QLabel>(&window, main_window::kNoticeLabel)->text().isEmpty());
 }
 
 TEST_F(RealInputTest, ClicksOnTheGreyedFetchButtonStartNoSecondFetch) {
@@ -127,29 +131,30 @@ TEST_F(RealInputTest, ClicksOnTheGreyedFetchButtonStartNoSecondFetch) {
     QSignalSpy finished(&window, &MainWindow::createdHandlerFinished);
     window.show();
     ASSERT_TRUE(RunLoopUntil([&] { return finished.count() == 1; }, 5000));
-    ASSERT_TRUE(xinput::ClickAt(Point("图形按钮7")));
+    ASSERT_TRUE(xinput::ClickAt(Point(main_window::kChangbaIcon)));
     ASSERT_TRUE(RunLoopUntil([&] { return apptest::CurrentPage(&window) == 1; }, 3000));
-    Control<QLineEdit>(&window, "编辑框1")
+    Control<QLineEdit>(&window, main_window::kShareBox)
         ->setText(QString::fromStdString(m_server.Url("/s/song")));
-    auto* get = Control<QPushButton>(&window, "按钮1");
-    const QPoint getPoint = Point("按钮1");
+    auto* get = Control<QPushButton>(&window, main_window::kChangbaGetButton);
+    const QPoint getPoint = Point(main_window::kChangbaGetButton);
 
     // One click starts the fetch; two more on the greyed button and one on the 美拍 icon follow
     // while it waits.
     ASSERT_TRUE(xinput::ClickAt(getPoint));
     XUser user([this] { return m_server.RequestsFor("/s/song").size() == 1; },
-               {{200, getPoint}, {400, getPoint}, {600, Point("图形按钮2")}});
+               {{200, getPoint}, {400, getPoint}, {600, Point(main_window::kMeipaiIcon)}});
     ASSERT_TRUE(RunLoopUntil([&] { return user.Done() && get->isEnabled(); }, 8000));
     EXPECT_TRUE(user.AllClicked());
     // Whatever was held back has run by now.
     RunLoopUntil([] { return false; }, 1500);
     EXPECT_EQ(m_server.RequestsFor("/s/song").size(), 1u);
     EXPECT_EQ(apptest::CurrentPage(&window), 2);
-    EXPECT_EQ(Control<QWidget>(&window, "编辑框2")->property("plainText").toString(),
-              QStringLiteral("不是MV地址"));
+    EXPECT_EQ(
+        Control<QWidget>(&window, main_window::kChangbaResultBox)->property("plainText").toString(),
+        QStringLiteral("不是MV地址"));
 
     // A click once the button is enabled again fetches as ever.
-    ASSERT_TRUE(xinput::ClickAt(Point("图形按钮7")));
+    ASSERT_TRUE(xinput::ClickAt(Point(main_window::kChangbaIcon)));
     ASSERT_TRUE(RunLoopUntil([&] { return apptest::CurrentPage(&window) == 1; }, 3000));
     ASSERT_TRUE(xinput::ClickAt(getPoint));
     EXPECT_TRUE(RunLoopUntil([&] { return m_server.RequestsFor("/s/song").size() == 2u; }, 5000));

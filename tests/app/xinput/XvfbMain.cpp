@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/toolkit/HeldInput.h"
 #include "app/toolkit/WindowToolkit.h"
 
 namespace {

@@ -3,9 +3,8 @@
 // when its address is first written, so that start-up stays as light as a plain widgets window.
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
-
-#include "text/Text.h"
 
 class BrowserControl : public QWidget {
     Q_OBJECT
@@ -17,8 +16,8 @@ class BrowserControl : public QWidget {
     BrowserControl(Mode mode, QWidget* parent);
     ~BrowserControl() override;
 
-    // Writing the address makes the control navigate there (system text, GB18030).
-    void SetAddress(const Text& address);
+    // Writing the address makes the control navigate there.
+    void SetAddress(const QString& address);
     // True once the engine has been started for this control.
     bool EngineStarted() const;
 

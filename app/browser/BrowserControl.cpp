@@ -1,9 +1,8 @@
-#include "app/widgets/BrowserControl.h"
+#include "app/browser/BrowserControl.h"
 
 #include <QUrl>
 
-#include "app/browser/BrowserEngine.h"
-#include "app/toolkit/QtText.h"
+#include "app/browser/BrowserLoader.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ BrowserControl::~BrowserControl() = default;
 
 bool BrowserControl::EngineStarted() const { return m_started; }
 
-void BrowserControl::SetAddress(const Text& address) {
-    const QString text = ToQString(address);
+void BrowserControl::SetAddress(const QString& text) {
     const QUrl url =
         m_mode == Mode::Download ? DownloadUrl(text) : QUrl::fromUserInput(text.trimmed());
     if (m_mode == Mode::Download && url.isEmpty()) return;
