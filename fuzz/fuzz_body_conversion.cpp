@@ -1,7 +1,7 @@
 #include "FuzzCheck.h"
 #include "Gb18030Gaps.h"
+#include "net/BodyConversion.h"
 #include "net/Encoding.h"
-#include "net/HttpServices.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     const Bytes body(data, data + size);

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "FuzzCheck.h"
-#include "resolvers/ChangbaSteps.h"
 #include "resolvers/PlayUrlTable.h"
+#include "resolvers/QualityList.h"
 #include "text/TextToolkit.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {

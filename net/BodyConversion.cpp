@@ -1,5 +1,6 @@
+#include "net/BodyConversion.h"
+
 #include "net/Encoding.h"
-#include "net/HttpServices.h"
 #include "text/TextToolkit.h"
 
 // GB18030 rather than GBK as the target: it holds every Unicode character, so a character

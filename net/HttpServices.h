@@ -1,5 +1,5 @@
 #pragma once
-// The HTTP client and body conversions the resolvers rely on, over libcurl.
+// The HTTP client the resolvers rely on, over libcurl.
 // Every call is synchronous and always returns; on any failure the result is empty.
 
 #include "text/Text.h"
@@ -14,8 +14,3 @@ Bytes HttpGetBytes(const Text& address);
 Text HttpRequest(const Text& address, unsigned flags = 0, Text* headerBlock = nullptr);
 // GET address; the body as bytes (the Meipai and Kuaishou pages).
 Bytes ReadUrlBytes(const Text& address);
-
-// A received body brought into the system code page (GB18030, a superset of GBK) with its ASCII
-// bytes intact: valid UTF-8 is converted from UTF-8, anything else is taken as already in it.
-Bytes ConvertBodyBytes(const Bytes& body);
-Text ConvertBodyText(const Text& body);

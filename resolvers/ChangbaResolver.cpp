@@ -3,9 +3,11 @@
 #include <optional>
 #include <utility>
 
+#include "net/BodyConversion.h"
 #include "net/HttpServices.h"
 #include "resolvers/ChangbaSteps.h"
 #include "resolvers/ControlNames.h"
+#include "resolvers/QualityList.h"
 #include "text/TextToolkit.h"
 
 // The 唱吧 page's controls.

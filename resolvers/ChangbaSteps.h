@@ -1,7 +1,6 @@
 #pragma once
 // The pure text steps of the Changba road: texts (or bytes) in, texts out.
 
-#include "resolvers/QualityList.h"  // the road's step that reads the player-info answer
 #include "text/Text.h"
 
 struct PlayerScriptCut {

@@ -21,7 +21,7 @@ TEST_PACKAGES=(
   # The TLS test servers.
   libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   # A display and real X input for the real-input tests, the benchmarks and the install check.
   xvfb xauth x11-utils x11-apps xdotool python3 desktop-file-utils
 )

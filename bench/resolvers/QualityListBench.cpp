@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "resolvers/ChangbaSteps.h"
 #include "resolvers/PlayUrlTable.h"
+#include "resolvers/QualityList.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "resolvers/PageControls.h"
 
 class BoxPage : public PageControls {
-public:
+  public:
     explicit BoxPage(Text address) : m_address(std::move(address)) {}
     Text Content(const char*) override { return m_address; }
     void SetContent(const char*, const Text& text) override { m_result = text; }
@@ -19,7 +19,7 @@ public:
     void ComboClear(const char*) override { m_items = 0, m_current = -1; }
     const Text& Result() const { return m_result; }
 
-private:
+  private:
     Text m_address;
     Text m_result;
     int m_items = 0;

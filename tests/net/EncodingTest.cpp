@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "net/BodyConversion.h"
 #include "net/Encoding.h"
-#include "net/HttpServices.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "resolvers/QualityList.h"
 #include "resolvers/PlayUrlTable.h"
+#include "resolvers/QualityList.h"
 
 namespace {
 
