@@ -1,5 +1,6 @@
-// The property layer: texts cross between GB18030 and Qt losslessly, and the program's writes
-// raise none of the events the handlers are bound to.
+// The property layer: texts cross between GB18030 and Qt unchanged (but for the private-use
+// characters glibc has no GB18030 code for), and the program's writes raise none of the events
+// the handlers are bound to.
 
 #include <QComboBox>
 #include <QLabel>
