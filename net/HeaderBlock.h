@@ -20,7 +20,6 @@ class HeaderBlock {
     // True when the section came with a Location line (any letter case).
     bool HasLocation() const { return m_hasLocation; }
 
-    const Text& Block() const { return m_block; }
     Text Take() { return std::move(m_block); }
 
   private:

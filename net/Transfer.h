@@ -49,7 +49,6 @@ class Transfer {
     // after stallMs without a byte, or on cancellation.
     std::size_t Read(unsigned char* dest, std::size_t want, long stallMs);
 
-    bool HeadersDone() const { return m_headersDone; }
     Bytes TakeBody() { return std::move(m_body); }
     Text TakeHeaderBlock() { return m_headers.Take(); }
 
