@@ -9,7 +9,7 @@ namespace benchsupport {
 
 struct BenchServer::Connection {
     explicit Connection(int fd) : socket(fd) {}
-    Fd socket;
+    testsupport::Fd socket;
     std::thread thread;
     std::atomic<bool> done{false};
 };
@@ -39,7 +39,7 @@ class Stream {
     }
     bool Write(const std::string& data) {
         if (m_ssl) return SSL_write(m_ssl.get(), data.data(), static_cast<int>(data.size())) > 0;
-        return WriteAll(m_fd, data.data(), data.size());
+        return testsupport::WriteAll(m_fd, data.data(), data.size());
     }
 
   private:
@@ -66,9 +66,11 @@ std::string Redirect(const std::string& location) {
 }
 
 BenchServer::BenchServer(SSL_CTX* tls)
-    : m_tls(tls), m_listen(ListenOnLoopback()), m_notFound(Answer("404 Not Found", {}, "")) {
+    : m_tls(tls),
+      m_listen(testsupport::ListenOnLoopback()),
+      m_notFound(Answer("404 Not Found", {}, "")) {
     if (m_listen.Get() < 0) throw std::runtime_error("bench server: cannot listen");
-    m_port = BoundPort(m_listen.Get());
+    m_port = testsupport::BoundPort(m_listen.Get());
     m_acceptThread = std::thread([this] { AcceptLoop(); });
 }
 
@@ -97,10 +99,10 @@ void BenchServer::AcceptLoop() {
         const int fd = accept4(m_listen.Get(), nullptr, nullptr, SOCK_CLOEXEC);
         std::lock_guard lock(m_mutex);
         if (fd < 0 || m_stopping) {
-            Fd closing(fd);
+            testsupport::Fd closing(fd);
             return;
         }
-        NoDelay(fd);
+        testsupport::NoDelay(fd);
         // A client that opens a connection per request leaves thousands behind in a run.
         std::erase_if(m_connections, [](const std::unique_ptr<Connection>& c) {
             if (!c->done) return false;

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/Sockets.h"
+#include "support/LoopbackSockets.h"
 
 namespace benchsupport {
 
@@ -42,7 +42,7 @@ class BenchServer {
     const std::string& AnswerFor(const std::string& requestHead) const;
 
     SSL_CTX* m_tls;
-    Fd m_listen;
+    testsupport::Fd m_listen;
     int m_port = 0;
     std::map<std::string, std::string> m_answers;
     std::string m_notFound;

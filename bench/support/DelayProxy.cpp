@@ -61,7 +61,7 @@ class DelayLine {
             m_queue.pop_front();
             lock.unlock();
             const bool end = piece.empty();
-            if (end || !WriteAll(m_to, piece.data(), piece.size())) {
+            if (end || !testsupport::WriteAll(m_to, piece.data(), piece.size())) {
                 shutdown(m_to, SHUT_WR);
                 return;
             }
@@ -103,14 +103,14 @@ class DelayProxy::Link {
     }
 
   private:
-    Fd m_client, m_upstream;
+    testsupport::Fd m_client, m_upstream;
     std::unique_ptr<DelayLine> m_lines[2];
 };
 
 DelayProxy::DelayProxy(int upstreamPort, std::chrono::milliseconds oneWay)
-    : m_upstreamPort(upstreamPort), m_delay(oneWay), m_listen(ListenOnLoopback()) {
+    : m_upstreamPort(upstreamPort), m_delay(oneWay), m_listen(testsupport::ListenOnLoopback()) {
     if (m_listen.Get() < 0) throw std::runtime_error("delay proxy: cannot listen");
-    m_port = BoundPort(m_listen.Get());
+    m_port = testsupport::BoundPort(m_listen.Get());
     m_acceptThread = std::thread([this] { AcceptLoop(); });
 }
 
@@ -134,13 +134,13 @@ void DelayProxy::AcceptLoop() {
         const int client = accept4(m_listen.Get(), nullptr, nullptr, SOCK_CLOEXEC);
         std::lock_guard lock(m_mutex);
         if (client < 0 || m_stopping) {
-            Fd closing(client);
+            testsupport::Fd closing(client);
             return;
         }
-        NoDelay(client);
-        const int upstream = ConnectToLoopback(m_upstreamPort);
+        testsupport::NoDelay(client);
+        const int upstream = testsupport::ConnectToLoopback(m_upstreamPort);
         if (upstream < 0) {
-            Fd closing(client);
+            testsupport::Fd closing(client);
             continue;
         }
         m_links.push_back(std::make_unique<Link>(client, upstream, m_delay));

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/Sockets.h"
+#include "support/LoopbackSockets.h"
 
 namespace benchsupport {
 
@@ -30,7 +30,7 @@ class DelayProxy {
 
     int m_upstreamPort;
     std::chrono::milliseconds m_delay;
-    Fd m_listen;
+    testsupport::Fd m_listen;
     int m_port = 0;
     std::mutex m_mutex;
     bool m_stopping = false;

@@ -1,7 +1,5 @@
 #include "support/TestHttpServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,26 +10,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "support/LoopbackSockets.h"
 #include "support/TestTls.h"
 
 namespace testsupport {
 
 namespace {
-
-sockaddr_in LoopbackAddress(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-int BoundPort(int fd) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -163,16 +147,8 @@ Reply Redirect(int status, const std::string& location) {
 
 TestHttpServer::TestHttpServer(Transport transport) {
     if (transport == Transport::Tls) m_tls = std::make_unique<TestTls>();
-    m_listenFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_listenFd < 0) throw std::runtime_error("socket");
-    const int yes = 1;
-    setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address = LoopbackAddress(0);
-    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listenFd, 64) != 0) {
-        close(m_listenFd);
-        throw std::runtime_error("bind/listen on 127.0.0.1");
-    }
+    m_listenFd = ListenOnLoopback();
+    if (m_listenFd < 0) throw std::runtime_error("listen on 127.0.0.1");
     m_port = BoundPort(m_listenFd);
     m_acceptThread = std::thread([this] { AcceptLoop(); });
 }
@@ -311,12 +287,8 @@ void TestHttpServer::Serve(int fd, int connection) {
 
 int UnusedPort() {
     // Binds a port and closes it again: nothing listens there afterwards.
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address = LoopbackAddress(0);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    const int port = BoundPort(fd);
-    close(fd);
-    return port;
+    const Fd listening(ListenOnLoopback());
+    return BoundPort(listening.Get());
 }
 
 }  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "support/Sockets.h"
+#include "support/LoopbackSockets.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace benchsupport {
+namespace testsupport {
 
 namespace {
 
@@ -23,6 +23,8 @@ sockaddr_in Loopback(int port) {
 int ListenOnLoopback() {
     const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
+    const int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     const sockaddr_in address = Loopback(0);
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(fd, 64) != 0) {
@@ -74,4 +76,4 @@ void Fd::Shutdown() const {
     if (m_fd >= 0) shutdown(m_fd, SHUT_RDWR);
 }
 
-}  // namespace benchsupport
+}  // namespace testsupport

@@ -1,9 +1,10 @@
 #pragma once
-// The few socket calls the bench servers share: loopback listening, connecting, whole writes.
+// The few socket calls the test servers and the benchmarks' servers share: loopback listening,
+// connecting, whole writes.
 
 #include <string>
 
-namespace benchsupport {
+namespace testsupport {
 
 // A socket listening on 127.0.0.1 on a port the system picks; -1 on failure.
 int ListenOnLoopback();
@@ -30,4 +31,4 @@ class Fd {
     int m_fd;
 };
 
-}  // namespace benchsupport
+}  // namespace testsupport
