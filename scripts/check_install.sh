@@ -17,10 +17,11 @@ hidden="$build.hidden-by-check"
 home="$work/home"
 started=$SECONDS
 pids=()
+moved=0  # set once this run has moved the build folder aside
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -d "$hidden" ] && mv "$hidden" "$build"
+  if [ "$moved" = 1 ]; then mv "$hidden" "$build"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -65,6 +66,7 @@ library="$(grep '/qelvo/libqelvo_browser\.so$' "$build/install_manifest.txt")" \
 # Nothing may come from the build folder from here on.
 [ ! -e "$hidden" ] || fail "$hidden is left from an earlier run; move it back to $build"
 mv "$build" "$hidden"
+moved=1
 
 # A private home: settings, XDG folders, and the maker's server pointed at our own server.
 mkdir -p "$home/.config/qelvo" "$home/Downloads" "$work/runtime" "$work/site/qelvo"

@@ -133,10 +133,6 @@ TEST_F(HttpServices, CancellationEndsARequestAtOnce) {
     EXPECT_TRUE(m_server.RequestsFor("/page").empty());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(HttpServices, HeaderLinesComeAsNameColonBlankValue) {
     const struct {
         const char* name;
