@@ -11,8 +11,6 @@
 
 namespace {
 
-// Chromium in Qt WebEngine writes "<target>.download" and renames it to the target at the end.
-constexpr const char* kPartialSuffix = ".download";
 // A longer "extension" is just part of a long name, and may be cut like the rest.
 constexpr qsizetype kMaxSuffixBytes = 32;
 // Bounds the search for a numbered name in a folder full of them.

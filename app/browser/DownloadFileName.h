@@ -8,9 +8,11 @@
 #include <QUrl>
 #include <memory>
 
-// Linux file systems allow 255 bytes of UTF-8 in one name, and the engine first writes the file
-// as "<name>.download": a longer name fails the download.
-inline constexpr qsizetype kMaxFileNameBytes = 255 - 9;
+// Chromium in Qt WebEngine writes "<target>.download" and renames it to the target at the end.
+inline constexpr char kPartialSuffix[] = ".download";
+// Linux file systems allow 255 bytes of UTF-8 in one name, the partial file's suffix included:
+// a longer name fails the download.
+inline constexpr qsizetype kMaxFileNameBytes = 255 - (sizeof kPartialSuffix - 1);
 
 // A plain file name for the download: the suggested name, else the address's last path
 // segment, else "download". NUL bytes are dropped and other control characters (C0, DEL, C1)
