@@ -174,8 +174,8 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
-void BuildControls(QWidget* window, Layout layout) {
-    QHash<QString, QWidget*> built;
+ControlIndex BuildControls(QWidget* window, Layout layout) {
+    ControlIndex built;
     for (const ControlSpec& spec : layout) {
         QWidget* parent = window;
         if (spec.parent) {
@@ -190,4 +190,5 @@ void BuildControls(QWidget* window, Layout layout) {
         DropInputMadeWhileDisabled(control);
         built.insert(control->objectName(), control);
     }
+    return built;
 }

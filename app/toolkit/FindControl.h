@@ -2,7 +2,12 @@
 // Finding a window's controls by layout name. The windows look their controls up once, when
 // they are built; tests find them the same way.
 
+#include <QHash>
+#include <QString>
 #include <QWidget>
+
+// A window's controls by layout name, as its layout builder made them.
+using ControlIndex = QHash<QString, QWidget*>;
 
 // The control of window named name (layout name, UTF-8); controls of other windows opened
 // over it (dialogs are its children) are not searched. nullptr when there is none.

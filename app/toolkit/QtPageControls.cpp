@@ -7,7 +7,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <vector>
 
 #include "app/toolkit/QtText.h"
 
@@ -26,20 +25,9 @@ QString VisiblePart(QString text) {
 
 }  // namespace
 
-QtPageControls::QtPageControls(QWidget* window) {
-    // Every control of the window, but none of a window opened over it later or now.
-    std::vector<QWidget*> parents{window};
-    while (!parents.empty()) {
-        QWidget* parent = parents.back();
-        parents.pop_back();
-        for (QObject* child : parent->children()) {
-            auto* widget = qobject_cast<QWidget*>(child);
-            if (!widget || widget->isWindow()) continue;
-            const QByteArray name = widget->objectName().toUtf8();
-            if (!name.isEmpty()) m_controls.try_emplace(name.toStdString(), widget);
-            parents.push_back(widget);
-        }
-    }
+QtPageControls::QtPageControls(const ControlIndex& controls) {
+    for (auto it = controls.cbegin(); it != controls.cend(); ++it)
+        m_controls.try_emplace(it.key().toStdString(), it.value());
 }
 
 QWidget* QtPageControls::Find(const char* name) const {

@@ -8,12 +8,13 @@
 #include <map>
 #include <string>
 
+#include "app/toolkit/FindControl.h"
 #include "resolvers/PageControls.h"
 
 class QtPageControls : public PageControls {
   public:
-    // Indexes the controls window has now: built from its layout, before any dialog opens.
-    explicit QtPageControls(QWidget* window);
+    // Over the controls a window was built with (never those of a dialog opened over it).
+    explicit QtPageControls(const ControlIndex& controls);
 
     Text Content(const char* editBox) override;
     void SetContent(const char* editBox, const Text& text) override;

@@ -57,9 +57,9 @@ MainWindow::MainWindow(const Settings& settings, PlayUrlTable& table)
     setFixedSize(kMainWindowSize);
     move(kStoredWindowPosition);
 
-    BuildControls(this, MainWindowLayout());
+    const ControlIndex controls = BuildControls(this, MainWindowLayout());
     m_ui = FindMainWindowControls(this);
-    m_controls.emplace(this);
+    m_controls.emplace(controls);
     m_ui.shareBox->setText(settings.changbaSample);
     m_ui.shareBox->setCursorPosition(0);
     m_ui.meipaiInputBox->setPlainText(settings.meipaiSample);
