@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -14,6 +15,14 @@
 #include "support/TestHttpServer.h"
 
 namespace apptest {
+
+PrivateHome::PrivateHome() : m_dir(QDir::tempPath() + QStringLiteral("/qelvo-app-test-XXXXXX")) {
+    if (!m_dir.isValid()) return;
+    const QByteArray home = m_dir.path().toUtf8();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", home + "/config");
+    qputenv("XDG_RUNTIME_DIR", home);
+}
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer timer;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -17,6 +18,17 @@
 #include "resolvers/PlayUrlTable.h"
 
 namespace apptest {
+
+// A home of its own for one test process, removed with it: HOME, XDG_CONFIG_HOME and
+// XDG_RUNTIME_DIR point into it, so no test reads the user's settings. Made before QApplication.
+class PrivateHome {
+  public:
+    PrivateHome();
+    bool Made() const { return m_dir.isValid(); }
+
+  private:
+    QTemporaryDir m_dir;
+};
 
 // Runs the event loop until done() holds, at most timeoutMs.
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);

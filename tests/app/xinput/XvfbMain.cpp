@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "AppTestSupport.h"
 #include "app/toolkit/HeldInput.h"
 #include "app/toolkit/WindowToolkit.h"
 
@@ -67,11 +68,8 @@ int main(int argc, char** argv) {
     }
     qputenv("DISPLAY", (":" + std::to_string(display)).c_str());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    std::string home = "/tmp/qelvo-xinput-test-XXXXXX";
-    if (!mkdtemp(home.data())) return 1;
-    qputenv("HOME", home.c_str());
-    qputenv("XDG_CONFIG_HOME", (home + "/config").c_str());
-    qputenv("XDG_RUNTIME_DIR", home.c_str());
+    const apptest::PrivateHome home;
+    if (!home.Made()) return 1;
 
     int result = 1;
     {
@@ -82,6 +80,5 @@ int main(int argc, char** argv) {
     }
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
-    std::system(("rm -rf '" + home + "'").c_str());
     return result;
 }
