@@ -118,6 +118,7 @@ void Transfer::Configure(const TransferOptions& options) {
 }
 
 bool Transfer::RunToEnd() {
+    m_holdsWholeBody = true;
     while (m_added && !m_done) {
         if (TransfersCancelled()) return false;
         Step();
@@ -216,8 +217,9 @@ size_t Transfer::OnBody(char* data, size_t size, size_t count, void* user) {
         self->m_taken += room;
         return 0;
     }
-    if (self->m_body.empty() && self->m_holdLimit == 0) {
-        // A body of announced length goes into one buffer of that size, never beyond the bound.
+    if (self->m_body.empty() && self->m_holdsWholeBody) {
+        // A body held whole goes into one buffer of its announced length, never beyond the
+        // bound. A reader's body passes through in pieces and needs no such buffer.
         curl_off_t announced = -1;
         if (curl_easy_getinfo(self->m_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced) ==
                 CURLE_OK &&

@@ -80,7 +80,8 @@ class Transfer {
     Bytes m_body;
     std::size_t m_bodyBound = 0;
     bool m_failPastBound = true;
-    std::size_t m_taken = 0;  // decoded body bytes taken so far, read or not
+    std::size_t m_taken = 0;        // decoded body bytes taken so far, read or not
+    bool m_holdsWholeBody = false;  // run to its end: the body is kept whole for the caller
     // Read-ahead: 0 while the whole body is held; Read sets it and takes from the front.
     std::size_t m_holdLimit = 0;
     bool m_paused = false;
