@@ -8,25 +8,17 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "net/FetchUrlText.h"
+#include "net/NetSettings.h"
 #include "resolvers/SimplePageResolver.h"
 #include "support/BenchServer.h"
 #include "support/BoxPage.h"
+#include "support/ProcessMemory.h"
 
 namespace {
-
-long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
-    return 0;
-}
 
 // Runs work in a child and returns the child's peak growth in bytes.
 double ChildPeakGrowth(const std::function<void()>& work) {
@@ -35,9 +27,9 @@ double ChildPeakGrowth(const std::function<void()>& work) {
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const long before = StatusKb("VmRSS:");
+        const long before = ProcessStatusKiB("VmRSS");
         work();
-        const long growth = (StatusKb("VmHWM:") - before) * 1024;
+        const long growth = (ProcessStatusKiB("VmHWM") - before) * 1024;
         (void)!write(fds[1], &growth, sizeof growth);
         _exit(0);
     }
@@ -69,6 +61,7 @@ void BM_MeipaiFetch20MB(benchmark::State& state) {
             if (box.Result() != "http://cdn.example/v.mp4") _exit(1);
         });
     }
+    if (growth < 0) return state.SkipWithError("the fetch did not find the address");
     state.counters["peak_per_byte"] = growth / static_cast<double>(page.size());
 }
 BENCHMARK(BM_MeipaiFetch20MB)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -80,10 +73,15 @@ void BM_Notice5MB(benchmark::State& state) {
     double growth = 0;
     for (auto _ : state) {
         growth = ChildPeakGrowth([&] {
+            // The whole notice is read: the program's own bound would end it at 1 MiB.
+            BodyBounds bounds = CurrentBodyBounds();
+            bounds.noticeBytes = notice.size();
+            SetBodyBounds(bounds);
             const Text text = FetchUrlText(server.Url("/qelvo/zhuangtai.txt"), [] {});
             if (text.size() != notice.size()) _exit(1);
         });
     }
+    if (growth < 0) return state.SkipWithError("the notice did not come through whole");
     state.counters["peak_per_byte"] = growth / static_cast<double>(notice.size());
 }
 BENCHMARK(BM_Notice5MB)->Unit(benchmark::kMillisecond)->Iterations(3);

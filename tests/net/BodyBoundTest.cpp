@@ -10,6 +10,7 @@
 #include "NetTestSupport.h"
 #include "net/FetchUrlText.h"
 #include "net/HttpServices.h"
+#include "support/ProcessMemory.h"
 #include "support/TestHttpServer.h"
 
 namespace {
@@ -18,20 +19,6 @@ using namespace testsupport;
 
 constexpr long kMiB = 1 << 20;
 
-// A line of /proc/self/status in MiB: VmRSS now, VmHWM the peak so far.
-long StatusMiB(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == key + ":") {
-            long kib = 0;
-            status >> kib;
-            return kib / 1024;
-        }
-    }
-    return -1;
-}
-
 // Starts a new peak: VmHWM falls back to the present VmRSS.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -39,9 +26,9 @@ void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 template <typename Run>
 long PeakGrowthMiB(Run run) {
     ResetPeak();
-    const long before = StatusMiB("VmRSS");
+    const long before = ProcessStatusKiB("VmRSS");
     run();
-    return StatusMiB("VmHWM") - before;
+    return (ProcessStatusKiB("VmHWM") - before) / 1024;
 }
 
 // size zero bytes, gzip-compressed: a few hundred KiB that inflate to size.
